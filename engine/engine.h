@@ -1,0 +1,343 @@
+#pragma once
+// The Engine owns everything a running game has: the scene, time, random numbers,
+// the log, the component registry, assets and the platform services. Several can
+// live in one process (tests do that); nothing here is global.
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/sequence.h"
+
+namespace velmora {
+
+class Time {
+public:
+    static constexpr float kDefaultFixedStep = 0.02f;
+
+    // Seconds of scaled game time since the previous frame; 0 while the scale is 0.
+    // Inside a fixed step it is the fixed step.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime() : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    float fixedDeltaTime() const { return fixedDeltaTime_ * timeScale_; }
+    float fixedStep() const { return fixedDeltaTime_; }
+    // Seconds of scaled time since the engine started.
+    float time() const { return static_cast<float>(time_); }
+    float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+    std::uint64_t frameCount() const { return frameCount_; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // --- engine side ---
+    void beginFrame(float unscaledDt);
+    // Consumes whole fixed steps of the scaled time that has built up.
+    bool takeFixedStep();
+    void setInFixedStep(bool inside) { inFixedStep_ = inside; }
+
+private:
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    float fixedDeltaTime_ = kDefaultFixedStep;
+    float fixedAccumulator_ = 0;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    std::uint64_t frameCount_ = 0;
+    int targetFrameRate_ = -1;
+    bool inFixedStep_ = false;
+};
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : generator_(seed) {}
+    void seed(std::uint64_t seed) { generator_.seed(seed); }
+    // a <= n < b; a when the range is empty.
+    int range(int a, int b);
+    // a <= x <= b.
+    float range(float a, float b);
+    float value() { return range(0.0f, 1.0f); }
+    Vec3 insideUnitSphere();
+    Vec3 onUnitSphere();
+    Vec2 insideUnitCircle();
+
+private:
+    std::mt19937_64 generator_;
+};
+
+class Log {
+public:
+    enum class Level { Debug, Warning, Error };
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    template <class... Parts>
+    void debug(const Parts&... parts) {
+        write(Level::Debug, join(parts...));
+    }
+    template <class... Parts>
+    void warning(const Parts&... parts) {
+        write(Level::Warning, join(parts...));
+    }
+    template <class... Parts>
+    void error(const Parts&... parts) {
+        write(Level::Error, join(parts...));
+    }
+    void write(Level level, std::string text);
+
+    // Lines at or above this level go to stderr; tests keep everything in memory.
+    void echoToStderr(Level from) { echo_ = true, echoFrom_ = from; }
+    void silence() { echo_ = false; }
+    const std::vector<Line>& lines() const { return lines_; }
+    bool contains(std::string_view fragment) const;
+    void clear() { lines_.clear(); }
+
+private:
+    template <class... Parts>
+    static std::string join(const Parts&... parts) {
+        std::ostringstream out;
+        (out << ... << parts);
+        return out.str();
+    }
+    std::vector<Line> lines_;
+    bool echo_ = false;
+    Level echoFrom_ = Level::Warning;
+};
+
+// Component classes by the names scene files use.
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    template <class T>
+    void add(std::string name) {
+        add(std::move(name), [] { return std::make_unique<T>(); });
+    }
+    void add(std::string name, Factory factory);
+    bool has(std::string_view name) const;
+    std::unique_ptr<Component> create(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, Factory, std::less<>> factories_;
+};
+
+// Thrown by an asset loader; the scene loader turns it into file:line:column.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Assets by type and name, loaded once and shared.
+class AssetStore {
+public:
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const std::string& name)>;
+
+    template <class T>
+    void addLoader(Loader<T> loader) {
+        loaders_[typeid(T)] = [loader](const std::string& name) -> std::shared_ptr<void> {
+            return loader(name);
+        };
+    }
+    template <class T>
+    std::shared_ptr<T> load(const std::string& name) {
+        return std::static_pointer_cast<T>(load(typeid(T), name));
+    }
+    template <class T>
+    Asset<T> asset(const std::string& name) {
+        return Asset<T>(load<T>(name), name);
+    }
+    // Throws AssetError when there is no loader for the type or the asset is missing.
+    std::shared_ptr<void> load(std::type_index type, const std::string& name);
+
+private:
+    std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+};
+
+// Every platform service has this base, so the engine can tell them about scene loads.
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual void sceneLoaded(Scene&) {}
+};
+
+// Loads scenes by name or index; the load itself happens at the end of the frame.
+class SceneManager : public Service {
+public:
+    virtual void load(std::string_view nameOrPath) = 0;
+    virtual void load(int index) = 0;
+    virtual int count() const = 0;
+    virtual std::string nameAt(int index) const = 0;
+    virtual int indexOf(std::string_view name) const = 0;
+    virtual const std::string& activeName() const = 0;
+    virtual int activeIndex() const = 0;
+    // A prefab from assets/prefabs, placed in the scene now.
+    virtual GameObject& instantiatePrefab(std::string_view name, Vec3 position, Quat rotation,
+                                          Transform* parent = nullptr) = 0;
+    // --- engine side: performs a requested load; true when one happened. ---
+    virtual bool applyPendingLoad() = 0;
+};
+
+struct EngineOptions {
+    std::uint64_t seed = 0;  // 0: seeded from the clock
+    bool seeded = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Scene& scene() { return *scene_; }
+    ComponentRegistry& registry() { return registry_; }
+    AssetStore& assets() { return assets_; }
+
+    // The services throw MissingReference when not installed, so that a test that needs
+    // only part of the engine stops cleanly where it reaches beyond it.
+    SceneManager& scenes() const { return need(scenes_, "scene manager"); }
+    Input& input() const { return need(input_, "input"); }
+    Physics& physics() const { return need(physics_, "physics"); }
+    Navigation& navigation() const { return need(navigation_, "navigation"); }
+    AnimationSystem& animation() const { return need(animation_, "animation"); }
+    Audio& audio() const { return need(audio_, "audio"); }
+    Renderer& render() const { return need(render_, "renderer"); }
+    Ui& ui() const { return need(ui_, "interface"); }
+    Prefs& prefs() const { return need(prefs_, "preferences"); }
+    Ads& ads() const { return need(ads_, "adverts"); }
+    App& app() const { return need(app_, "application"); }
+
+    bool hasPhysics() const { return physics_ != nullptr; }
+    bool hasRenderer() const { return render_ != nullptr; }
+
+    void install(std::unique_ptr<SceneManager> s);
+    void install(std::unique_ptr<Input> s);
+    void install(std::unique_ptr<Physics> s);
+    void install(std::unique_ptr<Navigation> s);
+    void install(std::unique_ptr<AnimationSystem> s);
+    void install(std::unique_ptr<Audio> s);
+    void install(std::unique_ptr<Renderer> s);
+    void install(std::unique_ptr<Ui> s);
+    void install(std::unique_ptr<Prefs> s);
+    void install(std::unique_ptr<Ads> s);
+    void install(std::unique_ptr<App> s);
+
+    // One whole frame in the engine's order: input, fixed steps (fixedUpdate, physics,
+    // contacts), advert events, start, update, sequences, navigation, animation,
+    // lateUpdate, audio, interface and rendering, deferred removals, scene loads.
+    void frame(float unscaledDt);
+
+    // Runs one moment of a component; a MissingReference (or any other failure) stops
+    // that routine only, with one log line per component and routine.
+    template <class F>
+    void dispatch(Component& component, std::string_view routine, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            reportFailure(component, routine, e);
+        }
+    }
+    void reportFailure(Component& component, std::string_view routine, const std::exception& e);
+
+    // Calls a moment on every live component, in creation order; components created
+    // during the pass wait for the next one.
+    template <class F>
+    void forEachLive(std::string_view routine, F&& call) {
+        const auto& all = scene_->components();
+        const size_t count = all.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = all[i];
+            if (c->isActiveAndEnabled()) dispatch(*c, routine, [&] { call(*c); });
+        }
+    }
+
+    // Tells every live component and service that a scene finished loading.
+    void notifySceneLoaded();
+    // Pauses or resumes the whole application (onApplicationPause on every component).
+    void notifyApplicationPause(bool paused);
+
+    // --- sequences ---
+    SequenceId startSequence(Component& owner, Sequence sequence, std::string where);
+    void stopSequence(SequenceId id);
+    void stopSequencesOf(const Component& owner);
+    size_t runningSequences() const;
+    void destroyLater(GameObject& object, float delay);
+    // A component is going: its sequences end and its log memory is dropped.
+    void forgetComponent(const Component& component);
+
+private:
+    struct Running {
+        SequenceId id;
+        Component* owner;
+        std::shared_ptr<Liveness> ownerLife;
+        Sequence::Handle handle;
+        std::string where;
+        std::uint64_t lastStepFrame;
+        bool over = false;  // ended or stopped; freed at the next sweep
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        float remaining;
+    };
+
+    template <class S>
+    static S& need(const std::unique_ptr<S>& service, const char* what) {
+        if (!service) throw MissingReference(std::string("no ") + what + " service");
+        return *service;
+    }
+    void forEachService(const std::function<void(Service&)>& call);
+    void startNewComponents();
+    void resumeSequences();
+    // Runs one step; false when the sequence is over.
+    bool step(Running& running);
+    bool ready(Running& running);
+    void advanceDelayedDestroys();
+    void sweepSequences();
+
+    Time time_;
+    Random random_;
+    Log log_;
+    ComponentRegistry registry_;
+    AssetStore assets_;
+    std::unique_ptr<Scene> scene_;
+    // A list, so that a sequence started from inside another's step leaves the one
+    // being run where it is.
+    std::list<Running> sequences_;
+    SequenceId nextSequenceId_ = 1;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::set<std::pair<const Component*, std::string>, std::less<>> reported_;
+
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Renderer> render_;
+    std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Ads> ads_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace velmora

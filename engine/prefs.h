@@ -1,0 +1,15 @@
+#pragma once
+// Integers stored on the device by key.
+
+#include "engine/engine.h"
+
+namespace velmora {
+
+class Prefs : public Service {
+public:
+    virtual int getInt(const std::string& key, int fallback = 0) const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual bool hasKey(const std::string& key) const = 0;
+};
+
+}  // namespace velmora

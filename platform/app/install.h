@@ -1,0 +1,26 @@
+#pragma once
+// Each platform part installs itself: its component classes, its asset loaders and
+// its service. A part that a run does not need (a window for a headless run) picks
+// the right backend from the options.
+
+#include "engine/engine.h"
+#include "platform/app/options.h"
+
+namespace velmora {
+
+void installPhysics(Engine& engine, const RunOptions& options);
+void installNavigation(Engine& engine, const RunOptions& options);
+void installAnimation(Engine& engine, const RunOptions& options);
+void installAudio(Engine& engine, const RunOptions& options);
+void installRender(Engine& engine, const RunOptions& options);
+void installUi(Engine& engine, const RunOptions& options);
+void installInput(Engine& engine, const RunOptions& options);
+void installPrefs(Engine& engine, const RunOptions& options);
+void installAds(Engine& engine, const RunOptions& options);
+void installApp(Engine& engine, const RunOptions& options);
+
+// An engine with every part installed and the scene list read; the game's component
+// classes are registered by the caller. Throws SceneFileError for a bad scene list.
+std::unique_ptr<Engine> makeEngine(const RunOptions& options);
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include "platform/app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        out = static_cast<T>(std::strtod(text.c_str(), &end));
+        return !text.empty() && end && *end == '\0';
+    } else {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return error == std::errc() && end == text.data() + text.size();
+    }
+}
+
+bool oneOf(const std::string& value, std::initializer_list<const char*> allowed) {
+    for (const char* a : allowed) {
+        if (value == a) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: velmora [options]\n"
+           "  --headless              no window, silent audio, fixed frame time\n"
+           "  --scene NAME|PATH.yaml  start in this scene (default: the scene at index 0)\n"
+           "  --frames N              stop after N frames\n"
+           "  --seconds S             stop after S seconds of frame time\n"
+           "  --dt D                  frame time of a headless run (default 1/60)\n"
+           "  --seed N                repeatable random numbers\n"
+           "  --input FILE            scripted touches, drags and keys\n"
+           "  --print SPEC            after the run print @Path:Class.field, @Path:tag,\n"
+           "                          @Path:active or @Path:position (repeatable)\n"
+           "  --log                   debug lines to stderr\n"
+           "  --screenshot FILE.png   write what the player sees at the end of the run\n"
+           "  --difficulty LEVEL      easy, medium or hard, as if chosen in the menu\n"
+           "  --ads MODE              advert network: fill, nofill, loadfail, showfail\n"
+           "  --prefs DIR             where preferences are kept\n"
+           "  --audio-out FILE.wav    write the sound of the run to a WAV file\n";
+}
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    ParsedOptions parsed;
+    RunOptions& o = parsed.options;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--scene", [&](const std::string& v) { return !(o.scene = v).empty(); }},
+        {"--frames",
+         [&](const std::string& v) {
+             long n = 0;
+             return parseNumber(v, n) && n >= 0 && (o.frames = n, true);
+         }},
+        {"--seconds",
+         [&](const std::string& v) {
+             double s = 0;
+             return parseNumber(v, s) && s >= 0 && (o.seconds = s, true);
+         }},
+        {"--dt",
+         [&](const std::string& v) { return parseNumber(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint64_t n = 0;
+             return parseNumber(v, n) && (o.seed = n, true);
+         }},
+        {"--input", [&](const std::string& v) { return !(o.inputScript = v).empty(); }},
+        {"--print", [&](const std::string& v) { return o.prints.push_back(v), !v.empty(); }},
+        {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
+        {"--difficulty",
+         [&](const std::string& v) { return oneOf(o.difficulty = v, {"easy", "medium", "hard"}); }},
+        {"--ads",
+         [&](const std::string& v) {
+             return oneOf(o.ads = v, {"fill", "nofill", "loadfail", "showfail"});
+         }},
+        {"--prefs", [&](const std::string& v) { return !(o.prefsDir = v).empty(); }},
+        {"--audio-out", [&](const std::string& v) { return !(o.audioOut = v).empty(); }},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--log") {
+            o.log = true;
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else if (auto setter = withValue.find(arg); setter != withValue.end()) {
+            if (i + 1 >= argc) {
+                parsed.error = arg + " needs a value";
+                return parsed;
+            }
+            const std::string value = argv[++i];
+            if (!setter->second(value)) {
+                parsed.error = "bad value for " + arg + ": " + value;
+                return parsed;
+            }
+        } else {
+            parsed.error = "unknown option " + arg;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+// The command line, which outside checks rely on: keep it stable and in the README.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct RunOptions {
+    bool headless = false;
+    std::string scene;                  // empty: the scene at index 0
+    std::optional<long> frames;         // stop after so many frames
+    std::optional<double> seconds;      // or after so many seconds of frame time
+    float dt = 1.0f / 60.0f;            // frame time of a headless run
+    std::optional<std::uint64_t> seed;  // repeatable random numbers
+    std::string inputScript;            // scripted touches and keys
+    std::vector<std::string> prints;    // "@Path:Class.field" to print after the run
+    bool log = false;                   // debug lines to stderr
+    std::string screenshot;             // PNG written at the end of the run
+    std::string difficulty;             // easy, medium or hard
+    std::string ads;                    // fill, nofill, loadfail or showfail
+    std::string prefsDir;               // where preferences live
+    std::string audioOut;               // WAV file that receives the mix of the run
+};
+
+struct ParsedOptions {
+    RunOptions options;
+    std::string error;  // set when the command line is wrong
+    bool help = false;
+};
+
+ParsedOptions parseOptions(int argc, const char* const* argv);
+std::string usage();
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#include "platform/app/run.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "engine/app.h"
+#include "platform/app/inspect.h"
+#include "platform/app/install.h"
+#include "platform/scenefile/file_scene_manager.h"
+
+namespace velmora {
+
+namespace {
+
+bool finished(const RunOptions& o, long frames, double seconds) {
+    if (o.frames && frames >= *o.frames) return true;
+    // A hair of slack so that 600 frames of 1/60 s make exactly 10 seconds.
+    return o.seconds && seconds >= *o.seconds - 1e-9;
+}
+
+// Frame time of a windowed run: real time, paced to the target frame rate.
+class FramePacer {
+public:
+    float next(int targetFrameRate) {
+        using Clock = std::chrono::steady_clock;
+        if (targetFrameRate > 0) {
+            const auto due = last_ + std::chrono::duration<double>(1.0 / targetFrameRate);
+            std::this_thread::sleep_until(due);
+        }
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        // A stall (window dragged, machine asleep) is not replayed as one huge step.
+        return std::min(dt, 0.1f);
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int run(const RunOptions& options, const RegisterComponents& registerGame, std::ostream& out,
+        std::ostream& err) {
+    std::unique_ptr<Engine> engine;
+    try {
+        engine = makeEngine(options);
+        registerGame(engine->registry());
+        auto& scenes = static_cast<FileSceneManager&>(engine->scenes());
+        if (!options.scene.empty()) {
+            scenes.loadNow(options.scene);
+        } else if (scenes.count() > 0) {
+            scenes.loadNow(scenes.nameAt(0));
+        } else {
+            err << "no scenes listed in assets/scenes/scenes.yaml\n";
+            return 2;
+        }
+    } catch (const SceneFileError& e) {
+        err << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "cannot start: " << e.what() << "\n";
+        return 2;
+    }
+
+    FramePacer pacer;
+    long frames = 0;
+    double seconds = 0;
+    while (!finished(options, frames, seconds)) {
+        const float dt = options.headless ? options.dt : pacer.next(engine->time().targetFrameRate());
+        engine->frame(dt);
+        ++frames;
+        seconds += dt;
+        if (engine->app().quitRequested()) break;
+    }
+
+    int status = 0;
+    for (const std::string& spec : options.prints) {
+        std::string error;
+        if (auto value = inspect(engine->scene(), spec, error)) {
+            out << spec << " = " << *value << "\n";
+        } else {
+            err << error << "\n";
+            status = 2;
+        }
+    }
+    return status;
+}
+
+}  // namespace velmora

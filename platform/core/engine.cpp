@@ -1,0 +1,352 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/ads.h"
+#include "engine/animation.h"
+#include "engine/app.h"
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/navigation.h"
+#include "engine/physics.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+
+namespace velmora {
+
+// --- Time ------------------------------------------------------------------------------
+
+void Time::beginFrame(float unscaledDt) {
+    unscaledDeltaTime_ = unscaledDt;
+    deltaTime_ = unscaledDt * timeScale_;
+    unscaledTime_ += unscaledDt;
+    time_ += deltaTime_;
+    // More than a few steps behind (a stall, a breakpoint) is dropped rather than
+    // replayed in a burst.
+    fixedAccumulator_ = std::min(fixedAccumulator_ + deltaTime_, 8 * fixedDeltaTime_);
+    ++frameCount_;
+}
+
+bool Time::takeFixedStep() {
+    // A small tolerance keeps 0.02 s frames from skipping a step to rounding.
+    if (fixedAccumulator_ + 1e-6f < fixedDeltaTime_) return false;
+    fixedAccumulator_ -= fixedDeltaTime_;
+    return true;
+}
+
+// --- Random ----------------------------------------------------------------------------
+
+int Random::range(int a, int b) {
+    if (b <= a) return a;
+    return std::uniform_int_distribution<int>(a, b - 1)(generator_);
+}
+
+float Random::range(float a, float b) {
+    // 24 bits of the generator spread over [0, 1] with both ends reachable.
+    constexpr double kTop = double((1u << 24) - 1);
+    const double u = double(generator_() >> 40) / kTop;
+    return static_cast<float>(a + (double(b) - a) * u);
+}
+
+Vec3 Random::insideUnitSphere() {
+    for (;;) {
+        const Vec3 p{range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f)};
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+Vec3 Random::onUnitSphere() {
+    for (;;) {
+        const Vec3 p = insideUnitSphere();
+        const float length = glm::length(p);
+        if (length > 1e-4f) return p / length;
+    }
+}
+
+Vec2 Random::insideUnitCircle() {
+    for (;;) {
+        const Vec2 p{range(-1.0f, 1.0f), range(-1.0f, 1.0f)};
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+// --- Log -------------------------------------------------------------------------------
+
+void Log::write(Level level, std::string text) {
+    static constexpr const char* kNames[] = {"debug", "warning", "error"};
+    if (echo_ && level >= echoFrom_) {
+        std::fprintf(stderr, "[%s] %s\n", kNames[static_cast<int>(level)], text.c_str());
+    }
+    // A long game must not grow the log without bound; the newest lines matter most.
+    constexpr size_t kKeep = 50000;
+    if (lines_.size() >= 2 * kKeep) lines_.erase(lines_.begin(), lines_.begin() + kKeep);
+    lines_.push_back({level, std::move(text)});
+}
+
+bool Log::contains(std::string_view fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+// --- ComponentRegistry and AssetStore ----------------------------------------------------
+
+void ComponentRegistry::add(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
+
+bool ComponentRegistry::has(std::string_view name) const { return factories_.contains(name); }
+
+std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
+    auto found = factories_.find(name);
+    return found == factories_.end() ? nullptr : found->second();
+}
+
+std::vector<std::string> ComponentRegistry::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, factory] : factories_) all.push_back(name);
+    return all;
+}
+
+std::shared_ptr<void> AssetStore::load(std::type_index type, const std::string& name) {
+    auto key = std::make_pair(type, name);
+    if (auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+    auto loader = loaders_.find(type);
+    if (loader == loaders_.end()) throw AssetError("no loader for assets of this kind");
+    std::shared_ptr<void> loaded = loader->second(name);
+    if (!loaded) throw AssetError("no asset named '" + name + "'");
+    cache_.emplace(key, loaded);
+    return loaded;
+}
+
+// --- Engine ----------------------------------------------------------------------------
+
+namespace {
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : random_(options.seeded ? options.seed : clockSeed()), scene_(std::make_unique<Scene>(*this)) {}
+
+Engine::~Engine() {
+    for (Running& r : sequences_) r.handle.destroy();
+    sequences_.clear();
+    scene_.reset();
+}
+
+void Engine::install(std::unique_ptr<SceneManager> s) { scenes_ = std::move(s); }
+void Engine::install(std::unique_ptr<Input> s) { input_ = std::move(s); }
+void Engine::install(std::unique_ptr<Physics> s) { physics_ = std::move(s); }
+void Engine::install(std::unique_ptr<Navigation> s) { navigation_ = std::move(s); }
+void Engine::install(std::unique_ptr<AnimationSystem> s) { animation_ = std::move(s); }
+void Engine::install(std::unique_ptr<Audio> s) { audio_ = std::move(s); }
+void Engine::install(std::unique_ptr<Renderer> s) { render_ = std::move(s); }
+void Engine::install(std::unique_ptr<Ui> s) { ui_ = std::move(s); }
+void Engine::install(std::unique_ptr<Prefs> s) { prefs_ = std::move(s); }
+void Engine::install(std::unique_ptr<Ads> s) { ads_ = std::move(s); }
+void Engine::install(std::unique_ptr<App> s) { app_ = std::move(s); }
+
+void Engine::forEachService(const std::function<void(Service&)>& call) {
+    Service* all[] = {scenes_.get(), input_.get(),  physics_.get(), navigation_.get(),
+                      animation_.get(), audio_.get(), render_.get(), ui_.get(),
+                      prefs_.get(),  ads_.get(),   app_.get()};
+    for (Service* s : all) {
+        if (s) call(*s);
+    }
+}
+
+void Engine::reportFailure(Component& component, std::string_view routine, const std::exception& e) {
+    const bool missing = dynamic_cast<const MissingReference*>(&e) != nullptr;
+    auto key = std::make_pair(static_cast<const Component*>(&component), std::string(routine));
+    if (!reported_.insert(key).second) return;
+    const std::string where = component.gameObject().transform().path() + ":" +
+                              component.className() + "." + std::string(routine) + ": ";
+    if (missing) {
+        log_.debug(where, e.what());
+    } else {
+        log_.warning(where, e.what());
+    }
+}
+
+void Engine::forgetComponent(const Component& component) {
+    stopSequencesOf(component);
+    std::erase_if(reported_, [&](const auto& key) { return key.first == &component; });
+}
+
+namespace {
+// A failing service must not take the frame down with it.
+template <class F>
+void guarded(Log& log, const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log.error(what, ": ", e.what());
+    }
+}
+}  // namespace
+
+void Engine::frame(float unscaledDt) {
+    time_.beginFrame(unscaledDt);
+    if (input_) guarded(log_, "input", [&] { input_->beginFrame(unscaledDt); });
+    if (ui_) guarded(log_, "interface input", [&] { ui_->processInput(); });
+    while (time_.takeFixedStep()) {
+        time_.setInFixedStep(true);
+        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        if (physics_) guarded(log_, "physics", [&] { physics_->step(time_.fixedStep()); });
+        time_.setInFixedStep(false);
+    }
+    if (ads_) guarded(log_, "adverts", [&] { ads_->deliverEvents(); });
+    startNewComponents();
+    forEachLive("update", [](Component& c) { c.update(); });
+    resumeSequences();
+    const float dt = time_.deltaTime();
+    if (navigation_) guarded(log_, "navigation", [&] { navigation_->moveAgents(dt); });
+    if (animation_) guarded(log_, "animation", [&] { animation_->advance(dt); });
+    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    if (audio_) guarded(log_, "audio", [&] { audio_->update(dt); });
+    if (ui_) guarded(log_, "interface", [&] { ui_->update(dt, unscaledDt); });
+    if (render_) guarded(log_, "rendering", [&] { render_->renderFrame(); });
+    advanceDelayedDestroys();
+    scene_->collectDestroyed();
+    sweepSequences();
+    if (scenes_) guarded(log_, "scene load", [&] { scenes_->applyPendingLoad(); });
+}
+
+void Engine::startNewComponents() {
+    const auto& all = scene_->components();
+    const size_t count = all.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = all[i];
+        if (c->isActiveAndEnabled() && !c->started_) {
+            c->started_ = true;
+            dispatch(*c, "start", [c] { c->start(); });
+        }
+    }
+}
+
+void Engine::notifySceneLoaded() {
+    forEachService([this](Service& s) { guarded(log_, "scene loaded", [&] { s.sceneLoaded(*scene_); }); });
+    forEachLive("onSceneLoaded", [this](Component& c) { c.onSceneLoaded(*scene_); });
+}
+
+void Engine::notifyApplicationPause(bool paused) {
+    forEachLive("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+// --- sequences ---------------------------------------------------------------------------
+
+SequenceId Engine::startSequence(Component& owner, Sequence sequence, std::string where) {
+    if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyed()) {
+        log_.warning(where, ": not started, ", owner.gameObject().transform().path(),
+                     " is inactive");
+        return 0;
+    }
+    Sequence::Handle handle = sequence.release();
+    if (!handle) return 0;
+    const SequenceId id = nextSequenceId_++;
+    sequences_.push_back(
+        {id, &owner, owner.liveness(), handle, std::move(where), time_.frameCount()});
+    step(sequences_.back());
+    return id;
+}
+
+bool Engine::step(Running& r) {
+    r.lastStepFrame = time_.frameCount();
+    r.handle.resume();
+    auto& promise = r.handle.promise();
+    if (promise.failure) {
+        try {
+            std::rethrow_exception(std::exchange(promise.failure, nullptr));
+        } catch (const std::exception& e) {
+            reportFailure(*r.owner, r.where, e);
+        } catch (...) {
+            log_.error(r.where, ": unknown failure");
+        }
+        r.over = true;
+    } else if (r.handle.done()) {
+        r.over = true;
+    }
+    return !r.over;
+}
+
+bool Engine::ready(Running& r) {
+    if (r.lastStepFrame >= time_.frameCount()) return false;
+    WaitCondition& w = r.handle.promise().waiting;
+    switch (w.kind) {
+        case WaitCondition::Kind::Frame:
+            return true;
+        case WaitCondition::Kind::ScaledSeconds:
+        case WaitCondition::Kind::UnscaledSeconds: {
+            w.elapsed += w.kind == WaitCondition::Kind::ScaledSeconds ? time_.deltaTime()
+                                                                      : time_.unscaledDeltaTime();
+            // Frame times do not add up to round figures exactly in float.
+            return w.elapsed >= w.seconds - 1e-5f * std::max(1.0f, w.seconds);
+        }
+        case WaitCondition::Kind::Until:
+            return !w.until || w.until();
+    }
+    return true;
+}
+
+void Engine::resumeSequences() {
+    for (Running& r : sequences_) {
+        if (r.over) continue;
+        if (!r.ownerLife->alive) {
+            r.over = true;
+            continue;
+        }
+        bool go = false;
+        dispatch(*r.owner, r.where, [&] { go = ready(r); });
+        if (go) step(r);
+    }
+    sweepSequences();
+}
+
+void Engine::sweepSequences() {
+    for (auto it = sequences_.begin(); it != sequences_.end();) {
+        if (it->over || !it->ownerLife->alive) {
+            it->handle.destroy();
+            it = sequences_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Engine::stopSequence(SequenceId id) {
+    for (Running& r : sequences_) {
+        if (r.id == id) r.over = true;
+    }
+}
+
+void Engine::stopSequencesOf(const Component& owner) {
+    for (Running& r : sequences_) {
+        if (r.owner == &owner) r.over = true;
+    }
+}
+
+size_t Engine::runningSequences() const {
+    return std::count_if(sequences_.begin(), sequences_.end(), [](const Running& r) { return !r.over; });
+}
+
+void Engine::destroyLater(GameObject& object, float delay) {
+    delayedDestroys_.push_back({&object, delay});
+}
+
+void Engine::advanceDelayedDestroys() {
+    const float dt = time_.deltaTime();
+    for (DelayedDestroy& d : delayedDestroys_) {
+        d.remaining -= dt;
+        if (d.remaining <= 0 && d.object) scene_->destroy(*d.object);
+    }
+    std::erase_if(delayedDestroys_,
+                  [](const DelayedDestroy& d) { return d.remaining <= 0 || !d.object; });
+}
+
+}  // namespace velmora

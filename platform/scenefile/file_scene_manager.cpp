@@ -1,0 +1,96 @@
+#include "platform/scenefile/file_scene_manager.h"
+
+#include <yaml-cpp/yaml.h>
+
+namespace velmora {
+
+FileSceneManager::FileSceneManager(Engine& engine, std::filesystem::path scenesDir,
+                                   std::filesystem::path prefabDir)
+    : engine_(engine), scenesDir_(std::move(scenesDir)), loader_(engine, std::move(prefabDir)) {
+    const std::filesystem::path list = scenesDir_ / "scenes.yaml";
+    if (!std::filesystem::exists(list)) return;
+    try {
+        const YAML::Node root = YAML::LoadFile(list.string());
+        const YAML::Node scenes = root["scenes"];
+        if (!scenes.IsSequence()) {
+            throw SceneFileError(list.string() + ":1:1: expected 'scenes: [Menu, ...]'");
+        }
+        for (const auto& name : scenes) names_.push_back(name.Scalar());
+    } catch (const YAML::Exception& e) {
+        throw SceneFileError(list.string() + ":" + std::to_string(e.mark.line + 1) + ":" +
+                             std::to_string(e.mark.column + 1) + ": " + e.msg);
+    }
+}
+
+std::string FileSceneManager::nameAt(int index) const {
+    return index >= 0 && index < count() ? names_[index] : std::string();
+}
+
+int FileSceneManager::indexOf(std::string_view name) const {
+    for (int i = 0; i < count(); ++i) {
+        if (names_[i] == name) return i;
+    }
+    return -1;
+}
+
+std::filesystem::path FileSceneManager::fileFor(std::string_view nameOrPath) const {
+    const std::filesystem::path asGiven(nameOrPath);
+    if (asGiven.extension() == ".yaml") return asGiven;
+    return scenesDir_ / (std::string(nameOrPath) + ".yaml");
+}
+
+void FileSceneManager::load(std::string_view nameOrPath) { pending_ = std::string(nameOrPath); }
+
+void FileSceneManager::load(int index) {
+    if (index < 0 || index >= count()) {
+        engine_.log().error("no scene at index ", index);
+        return;
+    }
+    pending_ = names_[index];
+}
+
+bool FileSceneManager::applyPendingLoad() {
+    if (!pending_) return false;
+    const std::string next = std::exchange(pending_, std::nullopt).value();
+    try {
+        loadNow(next);
+        return true;
+    } catch (const SceneFileError& e) {
+        // The player stays where they were rather than in an empty scene.
+        engine_.log().error(e.what());
+        return false;
+    }
+}
+
+void FileSceneManager::loadNow(std::string_view nameOrPath) {
+    const std::filesystem::path file = fileFor(nameOrPath);
+    if (!std::filesystem::exists(file)) {
+        throw SceneFileError(file.string() + ":1:1: no such scene '" + std::string(nameOrPath) + "'");
+    }
+    Scene& scene = engine_.scene();
+    std::vector<GameObject*> old;
+    for (GameObject* root : scene.roots()) {
+        if (!root->persistent()) old.push_back(root);
+    }
+    SceneLoader::Built built = loader_.build(file);
+    for (GameObject* root : old) scene.destroy(*root);
+    scene.collectDestroyed();
+    const std::string stem = file.stem().string();
+    activeName_ = std::filesystem::path(nameOrPath).extension() == ".yaml" ? stem : std::string(nameOrPath);
+    activeIndex_ = indexOf(activeName_);
+    scene.setIdentity(activeName_, activeIndex_);
+    scene.wake(built.sleeping);
+    engine_.notifySceneLoaded();
+}
+
+GameObject& FileSceneManager::instantiatePrefab(std::string_view name, Vec3 position, Quat rotation,
+                                                Transform* parent) {
+    try {
+        return loader_.instantiatePrefab(std::string(name), position, rotation, parent);
+    } catch (const SceneFileError& e) {
+        engine_.log().error(e.what());
+        throw MissingReference("prefab " + std::string(name) + " could not be made");
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,579 @@
+#include "platform/scenefile/scene_loader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace velmora {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& file, const YAML::Mark& mark, const std::string& what) {
+    // yaml-cpp counts from 0 and says -1 for a node that is not there.
+    const int line = mark.line < 0 ? 1 : mark.line + 1;
+    const int column = mark.column < 0 ? 1 : mark.column + 1;
+    throw SceneFileError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                         what);
+}
+
+YAML::Node parseFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw SceneFileError(file.string() + ":1:1: cannot open the file");
+    try {
+        return YAML::Load(in);
+    } catch (const YAML::ParserException& e) {
+        fail(file.string(), e.mark, e.msg);
+    }
+}
+
+YAML::Node parseText(const std::string& text, const std::string& origin) {
+    try {
+        return YAML::Load(text);
+    } catch (const YAML::ParserException& e) {
+        fail(origin, e.mark, e.msg);
+    }
+}
+
+// A node together with the file it came from, for messages.
+struct Located {
+    YAML::Node node;
+    std::string file;
+
+    [[noreturn]] void fail(const std::string& what) const { velmora::fail(file, node.Mark(), what); }
+    Located at(const std::string& key) const {
+        // Through a const node: reading a missing key must not turn the node into a map.
+        const YAML::Node& n = node;
+        return {n[key], file};
+    }
+};
+
+float number(const Located& v, const char* what) {
+    if (!v.node.IsScalar()) v.fail(std::string("expected ") + what);
+    try {
+        return v.node.as<float>();
+    } catch (const YAML::Exception&) {
+        v.fail(std::string("expected ") + what + ", found '" + v.node.Scalar() + "'");
+    }
+}
+
+std::vector<float> numbers(const Located& v, size_t least, size_t most, const char* what) {
+    if (!v.node.IsSequence() || v.node.size() < least || v.node.size() > most) {
+        v.fail(std::string("expected ") + what);
+    }
+    std::vector<float> out;
+    for (size_t i = 0; i < v.node.size(); ++i) out.push_back(number({v.node[i], v.file}, what));
+    return out;
+}
+
+int wholeNumber(const Located& v) {
+    if (v.node.IsScalar()) {
+        try {
+            return v.node.as<int>();
+        } catch (const YAML::Exception&) {
+        }
+    }
+    v.fail("expected a whole number");
+}
+
+Vec3 vec3(const Located& v) {
+    const auto n = numbers(v, 3, 3, "[x, y, z]");
+    return {n[0], n[1], n[2]};
+}
+
+}  // namespace
+
+struct SceneLoader::PrefabFile {
+    YAML::Node object;
+    std::string file;
+};
+
+// Everything a build keeps between making the objects and filling in their fields.
+struct SceneLoader::Context {
+    Engine& engine;
+    std::vector<GameObject*> created;
+    std::vector<GameObject*> roots;
+    bool searchWholeScene = false;
+
+    struct Pending {
+        Component* component;
+        Located values;
+        GameObject* prefabRoot;
+    };
+    struct Override {
+        GameObject* instance;
+        Located values;
+    };
+    std::vector<Pending> pending;
+    std::vector<Override> overrides;
+
+    GameObject* resolve(const std::string& text, const Located& where, GameObject* prefabRoot);
+};
+
+namespace {
+
+// Finds one child by name; two of that name make the path ambiguous.
+GameObject* uniqueNamed(const std::vector<GameObject*>& candidates, std::string_view name,
+                        const Located& where, const std::string& path) {
+    GameObject* found = nullptr;
+    for (GameObject* c : candidates) {
+        if (c->name() != name) continue;
+        if (found) where.fail("ambiguous reference " + path + ": two objects named '" +
+                              std::string(name) + "' side by side");
+        found = c;
+    }
+    return found;
+}
+
+std::vector<GameObject*> childrenOf(GameObject& object) {
+    std::vector<GameObject*> all;
+    for (Transform* t : object.transform().children()) all.push_back(&t->gameObject());
+    return all;
+}
+
+GameObject* walk(GameObject* from, std::string_view rest, const Located& where,
+                 const std::string& path) {
+    while (from && !rest.empty()) {
+        const size_t slash = rest.find('/');
+        from = uniqueNamed(childrenOf(*from), rest.substr(0, slash), where, path);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    return from;
+}
+
+}  // namespace
+
+GameObject* SceneLoader::Context::resolve(const std::string& text, const Located& where,
+                                          GameObject* prefabRoot) {
+    if (text.empty() || text[0] != '@') where.fail("a reference is written \"@Path/To/Object\"");
+    std::string_view path = std::string_view(text).substr(1);
+    if (path == "." || path.starts_with("./")) {
+        if (!prefabRoot) where.fail("\"@.\" refers to a prefab's root, and this is no prefab");
+        return walk(prefabRoot, path.size() > 2 ? path.substr(2) : std::string_view{}, where, text);
+    }
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::vector<GameObject*> candidates = roots;
+    // Objects that survived from earlier scenes can be referred to as well.
+    for (GameObject* r : engine.scene().roots()) {
+        const bool ours = std::find(roots.begin(), roots.end(), r) != roots.end();
+        if (!ours && (searchWholeScene || r->persistent()) && !r->pendingDestroy()) {
+            candidates.push_back(r);
+        }
+    }
+    return walk(uniqueNamed(candidates, rootName, where, text), rest, where, text);
+}
+
+namespace {
+
+// Reads one value of each declared field type from a YAML node.
+class ValueReader {
+public:
+    ValueReader(SceneLoader::Context& context, GameObject* prefabRoot)
+        : context_(context), prefabRoot_(prefabRoot) {}
+
+    void read(const Located& v, bool& out) {
+        try {
+            out = v.node.as<bool>();
+        } catch (const YAML::Exception&) {
+            v.fail("expected true or false");
+        }
+    }
+    void read(const Located& v, int& out) { out = wholeNumber(v); }
+    void read(const Located& v, float& out) { out = number(v, "a number"); }
+    void read(const Located& v, std::string& out) {
+        if (!v.node.IsScalar()) v.fail("expected a text");
+        out = v.node.Scalar();
+    }
+    void read(const Located& v, Vec2& out) {
+        const auto n = numbers(v, 2, 2, "[x, y]");
+        out = {n[0], n[1]};
+    }
+    void read(const Located& v, Vec3& out) { out = vec3(v); }
+    void read(const Located& v, Color& out) {
+        const auto n = numbers(v, 3, 4, "[r, g, b] or [r, g, b, a]");
+        out = {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
+    }
+    void read(const Located& v, RefBase& out) {
+        if (v.node.IsNull()) {
+            out.bind(nullptr);
+            return;
+        }
+        if (!v.node.IsScalar()) v.fail("expected a reference \"@Path\" or null");
+        const std::string text = v.node.Scalar();
+        GameObject* target = context_.resolve(text, v, prefabRoot_);
+        if (!target) v.fail("reference to no object: " + text);
+        if (!out.bind(target)) v.fail(text + " has no " + out.targetKind());
+    }
+    void read(const Located& v, AssetBase& out) {
+        if (v.node.IsNull()) {
+            out.assign(nullptr, "");
+            return;
+        }
+        if (!v.node.IsScalar()) v.fail("expected an asset name");
+        try {
+            out.assign(context_.engine.assets().load(out.type(), v.node.Scalar()), v.node.Scalar());
+        } catch (const AssetError& e) {
+            v.fail(e.what());
+        }
+    }
+    void read(const Located& v, MethodBinding& out) {
+        if (v.node.IsNull()) {
+            out = {};
+            return;
+        }
+        if (!v.node.IsScalar()) v.fail("expected \"@Path:Class.method\"");
+        const std::string text = v.node.Scalar();
+        const size_t colon = text.rfind(':');
+        if (colon == std::string::npos) v.fail("expected \"@Path:Class.method\", found " + text);
+        const std::string target = text.substr(0, colon);
+        const std::string call = text.substr(colon + 1);
+        GameObject* object = context_.resolve(target, v, prefabRoot_);
+        if (!object) v.fail("reference to no object: " + target);
+        const size_t dot = call.find('.');
+        out.target.bind(object);
+        out.className = dot == std::string::npos ? "" : call.substr(0, dot);
+        out.method = dot == std::string::npos ? call : call.substr(dot + 1);
+        if (!out.className.empty() && !context_.engine.registry().has(out.className)) {
+            v.fail("unknown class " + out.className);
+        }
+    }
+    void read(const Located& v, ListBase& out);
+
+private:
+    SceneLoader::Context& context_;
+    GameObject* prefabRoot_;
+};
+
+// Reads whatever single field it is shown from one node: a list's element.
+class ElementReader : public Fields {
+public:
+    ElementReader(ValueReader& reader, Located value) : reader_(reader), value_(std::move(value)) {}
+    void field(std::string_view, bool& v) override { reader_.read(value_, v); }
+    void field(std::string_view, int& v) override { reader_.read(value_, v); }
+    void field(std::string_view, float& v) override { reader_.read(value_, v); }
+    void field(std::string_view, std::string& v) override { reader_.read(value_, v); }
+    void field(std::string_view, Vec2& v) override { reader_.read(value_, v); }
+    void field(std::string_view, Vec3& v) override { reader_.read(value_, v); }
+    void field(std::string_view, Color& v) override { reader_.read(value_, v); }
+    void field(std::string_view, RefBase& v) override { reader_.read(value_, v); }
+    void field(std::string_view, AssetBase& v) override { reader_.read(value_, v); }
+    void field(std::string_view, MethodBinding& v) override { reader_.read(value_, v); }
+    void field(std::string_view, ListBase& v) override { reader_.read(value_, v); }
+
+private:
+    ValueReader& reader_;
+    Located value_;
+};
+
+void ValueReader::read(const Located& v, ListBase& out) {
+    if (v.node.IsNull()) {
+        out.resize(0);
+        return;
+    }
+    if (!v.node.IsSequence()) v.fail("expected a list [a, b, ...]");
+    out.resize(v.node.size());
+    for (size_t i = 0; i < v.node.size(); ++i) {
+        ElementReader element(*this, {v.node[i], v.file});
+        out.visitElement(i, element, "");
+    }
+}
+
+// Fills the declared fields of a component from a map of field names to values; every
+// key of the map must be a declared field.
+class ComponentReader : public Fields {
+public:
+    ComponentReader(ValueReader& reader, const Located& values, std::string className)
+        : reader_(reader), values_(values), className_(std::move(className)) {}
+
+    void field(std::string_view n, bool& v) override { take(n, v); }
+    void field(std::string_view n, int& v) override { take(n, v); }
+    void field(std::string_view n, float& v) override { take(n, v); }
+    void field(std::string_view n, std::string& v) override { take(n, v); }
+    void field(std::string_view n, Vec2& v) override { take(n, v); }
+    void field(std::string_view n, Vec3& v) override { take(n, v); }
+    void field(std::string_view n, Color& v) override { take(n, v); }
+    void field(std::string_view n, RefBase& v) override { take(n, v); }
+    void field(std::string_view n, AssetBase& v) override { take(n, v); }
+    void field(std::string_view n, MethodBinding& v) override { take(n, v); }
+    void field(std::string_view n, ListBase& v) override { take(n, v); }
+
+    // Keys that named no field of the class.
+    void checkAllUsed() const {
+        if (!values_.node.IsMap()) return;
+        for (auto it = values_.node.begin(); it != values_.node.end(); ++it) {
+            const std::string key = it->first.Scalar();
+            if (!used_.contains(key)) {
+                velmora::fail(values_.file, it->first.Mark(),
+                              "unknown field '" + key + "' of " + className_);
+            }
+        }
+    }
+
+private:
+    template <class T>
+    void take(std::string_view name, T& target) {
+        if (!values_.node.IsMap()) return;
+        const std::string key(name);
+        if (!values_.node[key]) return;
+        used_.insert(key);
+        reader_.read(values_.at(key), target);
+    }
+    ValueReader& reader_;
+    const Located& values_;
+    std::string className_;
+    std::set<std::string> used_;
+};
+
+const std::set<std::string> kOverridableProperties = {"name",     "tag",      "layer", "active",
+                                                      "position", "rotation", "scale"};
+
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",
+                                           "position", "rotation", "scale",   "components",
+                                           "children", "prefab", "set"};
+
+}  // namespace
+
+SceneLoader::SceneLoader(Engine& engine, std::filesystem::path prefabDir)
+    : engine_(engine), prefabDir_(std::move(prefabDir)) {}
+
+SceneLoader::~SceneLoader() = default;
+
+const SceneLoader::PrefabFile& SceneLoader::prefab(const std::string& name,
+                                                   const std::string& origin, int line,
+                                                   int column) {
+    if (auto found = prefabs_.find(name); found != prefabs_.end()) return *found->second;
+    const std::filesystem::path file = prefabDir_ / (name + ".yaml");
+    if (!std::filesystem::exists(file)) {
+        throw SceneFileError(origin + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                             ": no prefab '" + name + "' (" + file.string() + ")");
+    }
+    YAML::Node root = parseFile(file);
+    if (!root.IsMap() || !root["object"] || !root["object"].IsMap()) {
+        throw SceneFileError(file.string() + ":1:1: a prefab file holds one 'object:'");
+    }
+    auto loaded = std::make_unique<PrefabFile>(PrefabFile{root["object"], file.string()});
+    return *prefabs_.emplace(name, std::move(loaded)).first->second;
+}
+
+namespace {
+
+void applyObjectProperties(GameObject& object, const Located& spec) {
+    const YAML::Node& n = spec.node;
+    if (n["name"]) {
+        if (!n["name"].IsScalar()) spec.at("name").fail("expected a name");
+        object.setName(n["name"].Scalar());
+    }
+    if (n["tag"]) {
+        if (!n["tag"].IsScalar()) spec.at("tag").fail("expected a tag");
+        object.setTag(n["tag"].Scalar());
+    }
+    if (n["layer"]) {
+        const int layer = wholeNumber(spec.at("layer"));
+        if (layer < 0 || layer > 31) spec.at("layer").fail("a layer is 0 to 31");
+        object.setLayer(layer);
+    }
+    if (n["position"]) object.transform().setLocalPosition(vec3(spec.at("position")));
+    if (n["rotation"]) object.transform().setLocalEulerAngles(vec3(spec.at("rotation")));
+    if (n["scale"]) object.transform().setLocalScale(vec3(spec.at("scale")));
+}
+
+}  // namespace
+
+SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
+                                              const std::filesystem::path& dir, bool wakeNow,
+                                              bool wholeScene) {
+    Context context{engine_, {}, {}, wholeScene, {}, {}};
+    Scene& scene = engine_.scene();
+    scene.beginBatch();
+    std::vector<GameObject*> inactive;
+    try {
+        std::function<void(const Located&, const std::filesystem::path&, std::set<std::string>&)>
+            document;
+        std::function<GameObject&(const Located&, Transform*, GameObject*)> object;
+
+        object = [&](const Located& spec, Transform* parent, GameObject* prefabRoot) -> GameObject& {
+            if (!spec.node.IsMap()) spec.fail("an object is a map with 'name:'");
+            for (auto it = spec.node.begin(); it != spec.node.end(); ++it) {
+                if (!kObjectKeys.contains(it->first.Scalar())) {
+                    fail(spec.file, it->first.Mark(), "unknown key '" + it->first.Scalar() + "'");
+                }
+            }
+            GameObject* made = nullptr;
+            if (spec.node["prefab"]) {
+                const Located ref = spec.at("prefab");
+                if (!ref.node.IsScalar()) ref.fail("expected a prefab name");
+                const PrefabFile& file = prefab(ref.node.Scalar(), spec.file, ref.node.Mark().line + 1,
+                                                ref.node.Mark().column + 1);
+                made = &object({file.object, file.file}, parent, nullptr);
+                if (spec.node["set"]) context.overrides.push_back({made, spec.at("set")});
+            } else {
+                if (!spec.node["name"]) spec.fail("an object needs a 'name:'");
+                made = &scene.createObject("", parent);
+                context.created.push_back(made);
+                if (!parent) context.roots.push_back(made);
+                const Located components = spec.at("components");
+                if (components.node && !components.node.IsNull()) {
+                    if (!components.node.IsSequence()) components.fail("expected a list of components");
+                    for (size_t i = 0; i < components.node.size(); ++i) {
+                        const Located entry{components.node[i], spec.file};
+                        if (!entry.node.IsMap() || entry.node.size() != 1) {
+                            entry.fail("a component is written '- ClassName: {field: value}'");
+                        }
+                        const auto item = *entry.node.begin();
+                        const std::string className = item.first.Scalar();
+                        auto component = engine_.registry().create(className);
+                        if (!component) fail(spec.file, item.first.Mark(), "unknown class " + className);
+                        Component& added = made->addComponent(std::move(component), className);
+                        context.pending.push_back({&added, {item.second, spec.file}, nullptr});
+                    }
+                }
+            }
+            if (!prefabRoot) prefabRoot = made;
+            for (auto it = context.pending.rbegin();
+                 it != context.pending.rend() && &it->component->gameObject() == made; ++it) {
+                it->prefabRoot = prefabRoot;
+            }
+            applyObjectProperties(*made, spec);
+            const Located children = spec.at("children");
+            if (children.node && !children.node.IsNull()) {
+                if (!children.node.IsSequence()) children.fail("expected a list of objects");
+                for (size_t i = 0; i < children.node.size(); ++i) {
+                    object({children.node[i], spec.file}, &made->transform(), prefabRoot);
+                }
+            }
+            if (spec.node["active"]) {
+                bool active = true;
+                ValueReader reader(context, prefabRoot);
+                reader.read(spec.at("active"), active);
+                if (!active) inactive.push_back(made);
+            }
+            return *made;
+        };
+
+        document = [&](const Located& doc, const std::filesystem::path& here,
+                       std::set<std::string>& seen) {
+            if (!doc.node.IsMap()) doc.fail("a scene file is a map with 'objects:'");
+            for (auto it = doc.node.begin(); it != doc.node.end(); ++it) {
+                const std::string key = it->first.Scalar();
+                if (key != "objects" && key != "parts" && key != "scene") {
+                    fail(doc.file, it->first.Mark(), "unknown key '" + key + "'");
+                }
+            }
+            const Located parts = doc.at("parts");
+            if (parts.node) {
+                if (!parts.node.IsSequence()) parts.fail("expected a list of part files");
+                for (size_t i = 0; i < parts.node.size(); ++i) {
+                    const Located part{parts.node[i], doc.file};
+                    const std::filesystem::path file = here / part.node.Scalar();
+                    if (!seen.insert(std::filesystem::weakly_canonical(file).string()).second) {
+                        part.fail("part file included twice: " + part.node.Scalar());
+                    }
+                    if (!std::filesystem::exists(file)) part.fail("no part file " + file.string());
+                    document({parseFile(file), file.string()}, file.parent_path(), seen);
+                }
+            }
+            const Located objects = doc.at("objects");
+            if (objects.node && !objects.node.IsNull()) {
+                if (!objects.node.IsSequence()) objects.fail("expected a list of objects");
+                for (size_t i = 0; i < objects.node.size(); ++i) {
+                    object({objects.node[i], doc.file}, nullptr, nullptr);
+                }
+            }
+        };
+
+        std::set<std::string> seen;
+        document({root, origin}, dir, seen);
+
+        for (auto& p : context.pending) {
+            ValueReader reader(context, p.prefabRoot);
+            ComponentReader fields(reader, p.values, p.component->className());
+            p.component->fields(fields);
+            fields.checkAllUsed();
+        }
+        for (auto& o : context.overrides) {
+            if (!o.values.node.IsMap()) o.values.fail("expected a map of \"Child:Class.field\": value");
+            ValueReader reader(context, o.instance);
+            for (auto it = o.values.node.begin(); it != o.values.node.end(); ++it) {
+                const Located key{it->first, o.values.file};
+                const Located value{it->second, o.values.file};
+                const std::string text = key.node.Scalar();
+                const size_t colon = text.find(':');
+                const std::string childPath = colon == std::string::npos ? "" : text.substr(0, colon);
+                const std::string member = colon == std::string::npos ? text : text.substr(colon + 1);
+                GameObject* target = walk(o.instance, childPath, key, text);
+                if (!target) key.fail("no object " + childPath + " in the prefab");
+                const size_t dot = member.find('.');
+                if (dot == std::string::npos) {
+                    if (!kOverridableProperties.contains(member)) key.fail("unknown property '" + member + "'");
+                    YAML::Node one;
+                    one[member] = value.node;
+                    applyObjectProperties(*target, {one, o.values.file});
+                    if (member == "active" && !value.node.as<bool>(true)) inactive.push_back(target);
+                    continue;
+                }
+                const std::string className = member.substr(0, dot);
+                Component* component = nullptr;
+                for (auto& c : target->components()) {
+                    if (c->className() == className) component = c.get();
+                }
+                if (!component) key.fail("no " + className + " on " + target->transform().path());
+                YAML::Node one;
+                one[member.substr(dot + 1)] = value.node;
+                const Located values{one, o.values.file};
+                ComponentReader fields(reader, values, className);
+                component->fields(fields);
+                try {
+                    fields.checkAllUsed();
+                } catch (const SceneFileError&) {
+                    key.fail("unknown field '" + member.substr(dot + 1) + "' of " + className);
+                }
+            }
+        }
+    } catch (...) {
+        scene.endBatch();
+        scene.discard(context.created);
+        throw;
+    }
+    // Inactive objects are switched off before anything wakes, so their components
+    // never see an onEnable.
+    for (GameObject* object : inactive) object->setActive(false);
+    Built built{context.roots, scene.endBatch()};
+    if (wakeNow) {
+        scene.wake(built.sleeping);
+        built.sleeping.clear();
+    }
+    return built;
+}
+
+SceneLoader::Built SceneLoader::build(const std::filesystem::path& file) {
+    return buildDocument(parseFile(file), file.string(), file.parent_path(), false, false);
+}
+
+std::vector<GameObject*> SceneLoader::buildFromText(const std::string& text,
+                                                    const std::string& origin) {
+    return buildDocument(parseText(text, origin), origin, std::filesystem::current_path(), true, true)
+        .roots;
+}
+
+GameObject& SceneLoader::instantiatePrefab(const std::string& name, Vec3 position, Quat rotation,
+                                           Transform* parent) {
+    const PrefabFile& file = prefab(name, "instantiate", 1, 1);
+    YAML::Node doc;
+    YAML::Node instance;
+    instance["prefab"] = name;
+    doc["objects"].push_back(instance);
+    Built built = buildDocument(doc, file.file, prefabDir_, false, true);
+    GameObject& root = *built.roots.at(0);
+    if (parent) root.transform().setParent(parent, false);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    engine_.scene().wake(built.sleeping);
+    return root;
+}
+
+}  // namespace velmora
