@@ -1,5 +1,7 @@
 #pragma once
-// The application around the game: quitting, the browser, frame rate.
+// The application around the game: quitting, the browser, the screen and frame rate.
+
+#include <string>
 
 #include "engine/engine.h"
 
@@ -9,6 +11,16 @@ class App : public Service {
 public:
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
+    // Opens an http or https address in the system's browser, without a shell; any
+    // other address is refused with a log line. False when nothing was opened.
+    virtual bool openURL(const std::string& address) = 0;
+    // Size of the screen (the window, or the offscreen picture) in pixels.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // Refresh rate of the display's current mode, in hertz.
+    virtual int refreshRate() const = 0;
+    virtual int vSyncCount() const = 0;
+    virtual void setVSyncCount(int count) = 0;
 };
 
 }  // namespace velmora

@@ -1,0 +1,1 @@
+# Libraries for platform/animation; append to VELMORA_PLATFORM_LIBRARIES.

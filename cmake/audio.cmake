@@ -1,0 +1,1 @@
+# Libraries for platform/audio; append to VELMORA_PLATFORM_LIBRARIES.

@@ -1,0 +1,1 @@
+# Libraries for platform/navigation; append to VELMORA_PLATFORM_LIBRARIES.

@@ -1,0 +1,1 @@
+# Libraries for platform/physics; append to VELMORA_PLATFORM_LIBRARIES.

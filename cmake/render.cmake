@@ -1,0 +1,1 @@
+# Libraries for platform/render; append to VELMORA_PLATFORM_LIBRARIES.

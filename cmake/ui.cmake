@@ -1,0 +1,1 @@
+# Libraries for platform/ui; append to VELMORA_PLATFORM_LIBRARIES.
