@@ -5,6 +5,7 @@
 // state. A mouse acts as finger 0.
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +43,11 @@ int keyCodeFromName(std::string_view name);
 
 class Input : public Service {
 public:
+    // Something that feeds raw events once a frame (the window's event queue, an
+    // input script), asked at the start of beginFrame with the frame time.
+    using Source = std::function<void(Input&, float unscaledDt)>;
+    void addSource(Source source) { sources_.push_back(std::move(source)); }
+
     // --- raw events, from the platform or a script; applied at the next beginFrame ---
     void pointerDown(int finger, Vec2 position);
     void pointerMove(int finger, Vec2 position);
@@ -50,8 +56,7 @@ public:
     void keyDown(int code);
     void keyUp(int code);
 
-    // Platforms that gather events themselves (SDL) override this and call it after.
-    virtual void beginFrame(float unscaledDt);
+    void beginFrame(float unscaledDt);
 
     // --- what the game reads ---
     const std::vector<Touch>& touches() const { return touches_; }
@@ -85,6 +90,7 @@ private:
         bool canceled = false;
         bool moved = false;
     };
+    std::vector<Source> sources_;
     std::vector<Raw> queue_;
     std::map<int, Finger> fingers_;
     std::vector<int> order_;  // fingers in the order they touched down

@@ -28,6 +28,7 @@ void Input::keyDown(int code) { queue_.push_back({Raw::Kind::KeyDown, code, {}})
 void Input::keyUp(int code) { queue_.push_back({Raw::Kind::KeyUp, code, {}}); }
 
 void Input::beginFrame(float unscaledDt) {
+    for (Source& source : sources_) source(*this, unscaledDt);
     std::erase_if(fingers_, [](const auto& f) { return f.second.ended || f.second.canceled; });
     std::erase_if(order_, [this](int id) { return !fingers_.contains(id); });
     pressed_.clear();
