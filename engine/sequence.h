@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <utility>
 
 namespace velmora {
@@ -18,6 +19,8 @@ struct WaitCondition {
     float seconds = 0;
     float elapsed = 0;
     std::function<bool()> until;
+    // Where the sequence waits: it names the routine when a later step fails.
+    std::source_location where;
 };
 
 class Sequence {
@@ -70,16 +73,21 @@ struct SequenceAwaiter {
 
 // Seconds of scaled game time; frozen while the time scale is 0. wait(0) still
 // waits one frame.
-inline SequenceAwaiter wait(float seconds) {
-    return {{WaitCondition::Kind::ScaledSeconds, seconds, 0, {}}};
+inline SequenceAwaiter wait(float seconds,
+                            std::source_location where = std::source_location::current()) {
+    return {{WaitCondition::Kind::ScaledSeconds, seconds, 0, {}, where}};
 }
-inline SequenceAwaiter waitUnscaled(float seconds) {
-    return {{WaitCondition::Kind::UnscaledSeconds, seconds, 0, {}}};
+inline SequenceAwaiter waitUnscaled(float seconds,
+                                    std::source_location where = std::source_location::current()) {
+    return {{WaitCondition::Kind::UnscaledSeconds, seconds, 0, {}, where}};
 }
-inline SequenceAwaiter nextFrame() { return {{WaitCondition::Kind::Frame, 0, 0, {}}}; }
+inline SequenceAwaiter nextFrame(std::source_location where = std::source_location::current()) {
+    return {{WaitCondition::Kind::Frame, 0, 0, {}, where}};
+}
 // Checked once a frame, from the next frame on.
-inline SequenceAwaiter waitUntil(std::function<bool()> done) {
-    return {{WaitCondition::Kind::Until, 0, 0, std::move(done)}};
+inline SequenceAwaiter waitUntil(std::function<bool()> done,
+                                 std::source_location where = std::source_location::current()) {
+    return {{WaitCondition::Kind::Until, 0, 0, std::move(done), where}};
 }
 
 // Identifies a started sequence so that it can be stopped; 0 is none.

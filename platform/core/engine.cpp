@@ -258,15 +258,20 @@ SequenceId Engine::startSequence(Component& owner, Sequence sequence, std::strin
 
 bool Engine::step(Running& r) {
     r.lastStepFrame = time_.frameCount();
+    // A failure after a wait belongs to the routine that waited there.
+    const std::source_location waitedAt = r.handle.promise().waiting.where;
+    const std::string routine =
+        waitedAt.line() > 0 ? r.owner->className() + " sequence " + waitedAt.function_name()
+                            : r.where;
     r.handle.resume();
     auto& promise = r.handle.promise();
     if (promise.failure) {
         try {
             std::rethrow_exception(std::exchange(promise.failure, nullptr));
         } catch (const std::exception& e) {
-            reportFailure(*r.owner, r.where, e);
+            reportFailure(*r.owner, routine, e);
         } catch (...) {
-            log_.error(r.where, ": unknown failure");
+            log_.error(routine, ": unknown failure");
         }
         r.over = true;
     } else if (r.handle.done()) {

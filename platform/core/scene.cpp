@@ -93,16 +93,19 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
         auto found = map.find(target);
         return found == map.end() ? target : found->second;
     };
+    // Every copy exists before any field is written, so a reference to a component
+    // of the copied tree finds its copy.
+    std::vector<std::pair<Component*, Component*>> copies;
     for (auto [from, to] : map) {
         for (auto& c : from->components_) {
             if (c->pendingDestroy_) continue;
             std::unique_ptr<Component> copy = engine_.registry().create(c->className());
             if (!copy) continue;  // a class added from code only; nothing to copy it with
             copy->enabled_ = c->enabled_;
-            writeFields(*copy, readFields(*c), remap);
-            to->addComponent(std::move(copy), c->className());
+            copies.emplace_back(c.get(), &to->addComponent(std::move(copy), c->className()));
         }
     }
+    for (auto [from, to] : copies) writeFields(*to, readFields(*from), remap);
     wake(endBatch());
     return root;
 }

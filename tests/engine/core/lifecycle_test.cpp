@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestEngine;
+
+// Writes every moment it sees into a shared journal, tagged with its object's name.
+class Recorder : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    int updates = 0;
+
+    void awake() override { note("awake"); }
+    void onEnable() override { note("onEnable"); }
+    void onDisable() override { note("onDisable"); }
+    void start() override { note("start"); }
+    void update() override {
+        ++updates;
+        note("update");
+    }
+    void onDestroy() override { note("onDestroy"); }
+
+private:
+    void note(const std::string& moment) {
+        if (journal) journal->push_back(gameObject().name() + "." + moment);
+    }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    Recorder& add(const std::string& name, bool active = true) {
+        GameObject& object = engine.scene().createObject(name);
+        object.setActive(active);
+        Recorder& r = object.add<Recorder>();
+        return r;
+    }
+    TestEngine engine;
+    std::vector<std::string> journal;
+};
+
+TEST_F(Lifecycle, AwakeAndEnableComeFirstThenStartOnceBeforeTheFirstUpdate) {
+    engine.registry().add<Recorder>("Recorder");
+    engine.load(R"(
+objects:
+  - name: A
+    components: [Recorder: {}]
+  - name: B
+    components: [Recorder: {}]
+)");
+    for (const char* path : {"@A", "@B"}) engine.get<Recorder>(path).journal = &journal;
+    engine.step(2);
+    // Awake and onEnable already happened during the load, before the journal was set.
+    const std::vector<std::string> expected = {"A.start",  "B.start",  "A.update",
+                                               "B.update", "A.update", "B.update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, AComponentAddedFromCodeAwakesAtOnceAndStartsNextFrame) {
+    GameObject& object = engine.scene().createObject("C");
+    Recorder& r = object.add<Recorder>();
+    EXPECT_FALSE(r.started());
+    EXPECT_TRUE(r.isActiveAndEnabled());
+    engine.step();
+    EXPECT_TRUE(r.started());
+    EXPECT_EQ(r.updates, 1);
+}
+
+TEST_F(Lifecycle, DisabledComponentsNeitherStartNorUpdateUntilEnabled) {
+    Recorder& r = add("D");
+    r.journal = &journal;
+    r.setEnabled(false);
+    engine.step(3);
+    EXPECT_FALSE(r.started());
+    EXPECT_EQ(r.updates, 0);
+    r.setEnabled(true);
+    engine.step();
+    const std::vector<std::string> expected = {"D.onDisable", "D.onEnable", "D.start", "D.update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesEveryComponentBelowIt) {
+    Recorder& parent = add("P");
+    GameObject& childObject = engine.scene().createObject("Q", &parent.transform());
+    Recorder& child = childObject.add<Recorder>();
+    parent.journal = child.journal = &journal;
+    parent.gameObject().setActive(false);
+    EXPECT_FALSE(childObject.activeInHierarchy());
+    EXPECT_TRUE(childObject.activeSelf());
+    engine.step();
+    EXPECT_EQ(child.updates, 0);
+    parent.gameObject().setActive(true);
+    const std::vector<std::string> expected = {"P.onDisable", "Q.onDisable", "P.onEnable",
+                                               "Q.onEnable"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, RemovalWaitsForTheEndOfTheFrameAndEmptiesReferences) {
+    Recorder& r = add("E");
+    r.journal = &journal;
+    Ref<GameObject> ref = &r.gameObject();
+    Ref<Recorder> component = &r;
+    engine.step();
+    r.destroy(r.gameObject());
+    EXPECT_TRUE(ref);  // still there for the rest of this frame
+    EXPECT_FALSE(engine.scene().find("E"));
+    engine.step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(component);
+    EXPECT_THROW(*component, MissingReference);
+    const std::vector<std::string> tail(journal.end() - 2, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"E.onDisable", "E.onDestroy"}));
+}
+
+TEST_F(Lifecycle, RemovalAfterADelayCountsScaledTime) {
+    Recorder& r = add("F");
+    Ref<GameObject> ref = &r.gameObject();
+    r.destroy(r.gameObject(), 0.5f);
+    engine.stepSeconds(0.45f);
+    EXPECT_TRUE(ref);
+    engine.engine().time().setTimeScale(0);
+    engine.stepSeconds(1.0f);
+    EXPECT_TRUE(ref);
+    engine.engine().time().setTimeScale(1);
+    engine.stepSeconds(0.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, RemovingAParentTakesItsChildren) {
+    Recorder& parent = add("G");
+    GameObject& child = engine.scene().createObject("H", &parent.transform());
+    Ref<GameObject> childRef = &child;
+    parent.destroy(parent.gameObject());
+    engine.step();
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(engine.scene().objects().empty());
+}
+
+// Follows a reference that is never set.
+class Careless : public Component {
+public:
+    Ref<GameObject> target;
+    int before = 0, after = 0;
+    void update() override {
+        ++before;
+        target->setActive(false);
+        ++after;
+    }
+};
+
+TEST_F(Lifecycle, AMissingReferenceStopsOnlyThatRoutineAndIsLoggedOnce) {
+    GameObject& object = engine.scene().createObject("Careless");
+    Careless& careless = object.add<Careless>();
+    Recorder& bystander = add("Bystander");
+    engine.step(3);
+    EXPECT_EQ(careless.before, 3);  // each frame starts afresh
+    EXPECT_EQ(careless.after, 0);
+    EXPECT_EQ(bystander.updates, 3);
+    int lines = 0;
+    for (const auto& line : engine.log().lines()) {
+        if (line.text.find("@Careless:Careless.update") != std::string::npos) ++lines;
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_THROW(object.get<Recorder>(), MissingReference);
+    EXPECT_EQ(object.find<Recorder>(), nullptr);
+}
+
+TEST_F(Lifecycle, LookupsByNameAndTagSeeActiveObjectsOnlyAndTagsAreExact) {
+    GameObject& door = engine.scene().createObject("Door");
+    door.setTag("doorClosed");
+    GameObject& hidden = engine.scene().createObject("Hidden");
+    hidden.setTag("doorClosed");
+    hidden.setActive(false);
+    engine.scene().createObject("Knob", &door.transform());
+
+    EXPECT_EQ(engine.scene().find("Door").get(), &door);
+    EXPECT_TRUE(engine.scene().find("Door/Knob"));
+    EXPECT_FALSE(engine.scene().find("Hidden"));
+    EXPECT_TRUE(engine.scene().findPath("@Hidden"));
+    EXPECT_EQ(engine.scene().findAllWithTag("doorClosed").size(), 1u);
+    EXPECT_FALSE(engine.scene().findWithTag("doorclosed"));
+    EXPECT_THROW(engine.scene().find("Nobody")->name(), MissingReference);
+}
+
+TEST(Transform, ParentingKeepsTheWorldPlacementAndChildrenFollow) {
+    TestEngine engine;
+    GameObject& parent = engine.scene().createObject("Parent");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    GameObject& child = engine.scene().createObject("Child");
+    child.transform().setPosition({10, 0, 5});
+    child.transform().setParent(&parent.transform());
+    EXPECT_NEAR(child.transform().position().z, 5, 1e-4f);
+    EXPECT_NEAR(child.transform().localPosition().x, -5, 1e-4f);  // parent looks along +X
+    parent.transform().rotate(Vec3{0, 90, 0});
+    EXPECT_NEAR(child.transform().position().x, 15, 1e-4f);
+    EXPECT_NEAR(child.transform().position().z, 0, 1e-4f);
+    EXPECT_NEAR(child.transform().forward().x, 1, 1e-4f);
+    child.transform().lookAt({15, 0, 10});
+    EXPECT_NEAR(child.transform().forward().z, 1, 1e-4f);
+    EXPECT_EQ(child.transform().path(), "@Parent/Child");
+}
+
+TEST(Transform, EulerAnglesReadBackInZeroTo360) {
+    TestEngine engine;
+    Transform& t = engine.scene().createObject("T").transform();
+    t.setEulerAngles({-10, -90, 0});
+    EXPECT_NEAR(t.eulerAngles().x, 350, 1e-3f);
+    EXPECT_NEAR(t.eulerAngles().y, 270, 1e-3f);
+    t.setLocalEulerAngles({0, 0, 0});
+    t.rotate(axis::up, 30);
+    t.rotate(axis::up, 30);
+    EXPECT_NEAR(t.localEulerAngles().y, 60, 1e-3f);
+}
+
+}  // namespace
+}  // namespace velmora

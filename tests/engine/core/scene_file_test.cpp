@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/inspect.h"
+#include "platform/scenefile/scene_loader.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestEngine;
+
+enum class Mood { Calm, Angry };
+
+// A component with one field of every kind the files can hold.
+class Everything : public Component {
+public:
+    bool flag = false;
+    int count = 0;
+    float speed = 1.5f;
+    std::string label;
+    Vec3 offset{0, 0, 0};
+    Color tint;
+    Mood mood = Mood::Calm;
+    Ref<GameObject> other;
+    Ref<Transform> spot;
+    Ref<Everything> twin;
+    std::vector<Ref<GameObject>> list;
+    std::vector<float> numbers;
+    MethodBinding onPoke;
+    int poked = 0;
+
+    void fields(Fields& f) override {
+        f("flag", flag);
+        f("count", count);
+        f("speed", speed);
+        f("label", label);
+        f("offset", offset);
+        f("tint", tint);
+        f("mood", mood);
+        f("other", other);
+        f("spot", spot);
+        f("twin", twin);
+        f("list", list);
+        f("numbers", numbers);
+        f("onPoke", onPoke);
+    }
+    void methods(Methods& m) override {
+        m("Poke", [this] { ++poked; });
+    }
+};
+
+class SceneFiles : public ::testing::Test {
+protected:
+    SceneFiles() { engine.registry().add<Everything>("Everything"); }
+
+    // The loader's message for a text it must refuse; the scene must stay empty.
+    std::string refusal(const std::string& yaml) {
+        try {
+            engine.load(yaml);
+        } catch (const SceneFileError& e) {
+            EXPECT_TRUE(engine.scene().objects().empty()) << "a refused file left objects";
+            return e.what();
+        }
+        ADD_FAILURE() << "the loader accepted:\n" << yaml;
+        return "";
+    }
+    TestEngine engine;
+};
+
+TEST_F(SceneFiles, EveryKindOfFieldIsReadAndReferencesFindTheirComponent) {
+    engine.load(R"(
+objects:
+  - name: House
+    tag: doorClosed
+    layer: 9
+    position: [1, 2, 3]
+    rotation: [0, 90, 0]
+    components:
+      - Everything:
+          flag: true
+          count: 7
+          speed: 2.25
+          label: hello
+          offset: [1, 0, -1]
+          tint: [1, 0, 0]
+          mood: 1
+          other: "@House/Hall"
+          spot: "@House/Hall"
+          twin: "@Twin"
+          list: ["@Twin", null, "@House"]
+          numbers: [1, 2.5]
+          onPoke: "@Twin:Everything.Poke"
+    children:
+      - name: Hall
+        active: false
+  - name: Twin
+    components: [Everything: {}]
+)");
+    auto& e = engine.get<Everything>("@House");
+    EXPECT_TRUE(e.flag);
+    EXPECT_EQ(e.count, 7);
+    EXPECT_FLOAT_EQ(e.speed, 2.25f);
+    EXPECT_EQ(e.label, "hello");
+    EXPECT_EQ(e.offset, Vec3(1, 0, -1));
+    EXPECT_EQ(e.tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(e.mood, Mood::Angry);
+    EXPECT_EQ(e.other->name(), "Hall");
+    EXPECT_EQ(&e.spot->gameObject(), e.other.get());
+    EXPECT_EQ(e.twin.get(), &engine.get<Everything>("@Twin"));
+    ASSERT_EQ(e.list.size(), 3u);
+    EXPECT_FALSE(e.list[1]);
+    EXPECT_EQ(e.numbers, (std::vector<float>{1, 2.5f}));
+    EXPECT_TRUE(e.onPoke.invoke());
+    EXPECT_EQ(e.twin->poked, 1);
+
+    GameObject& house = engine.object("@House");
+    EXPECT_EQ(house.tag(), "doorClosed");
+    EXPECT_EQ(house.layer(), 9);
+    EXPECT_NEAR(house.transform().forward().x, 1, 1e-5f);
+    EXPECT_FALSE(engine.object("@House/Hall").activeSelf());
+}
+
+TEST_F(SceneFiles, ABadFileIsRefusedWholeWithFileLineAndColumn) {
+    struct Case {
+        const char* what;
+        const char* yaml;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown class", "objects:\n  - name: A\n    components:\n      - Nothing: {}\n",
+         "test.yaml:4:9: unknown class Nothing"},
+        {"unknown field", "objects:\n  - name: A\n    components:\n      - Everything: {sped: 1}\n",
+         "test.yaml:4:22: unknown field 'sped' of Everything"},
+        {"wrong type", "objects:\n  - name: A\n    components:\n      - Everything:\n          count: many\n",
+         "test.yaml:5:18: expected a whole number"},
+        {"reference to no object",
+         "objects:\n  - name: A\n    components:\n      - Everything: {other: \"@B\"}\n",
+         "test.yaml:4:29: reference to no object: @B"},
+        {"reference without the component",
+         "objects:\n  - name: A\n    components:\n      - Everything: {twin: \"@B\"}\n  - name: B\n",
+         "test.yaml:4:28: @B has no Everything"},
+        {"ambiguous path",
+         "objects:\n  - name: A\n    components:\n      - Everything: {other: \"@B\"}\n  - name: B\n  - name: B\n",
+         "test.yaml:4:29: ambiguous reference @B"},
+        {"unknown object key", "objects:\n  - name: A\n    colour: red\n",
+         "test.yaml:3:5: unknown key 'colour'"},
+        {"syntax", "objects:\n  - name: [A\n", "test.yaml:"},
+        {"bad vector", "objects:\n  - name: A\n    position: [1, 2]\n",
+         "test.yaml:3:15: expected [x, y, z]"},
+        {"missing prefab", "objects:\n  - prefab: nosuchthing\n", "test.yaml:2:13: no prefab 'nosuchthing'"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = refusal(c.yaml);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    }
+}
+
+TEST_F(SceneFiles, DuplicateSiblingNamesAreFineUntilAPathUsesThem) {
+    engine.load("objects:\n  - name: Potion\n  - name: Potion\n");
+    EXPECT_EQ(engine.scene().objects().size(), 2u);
+}
+
+TEST_F(SceneFiles, InspectPrintsValuesAsTheFilesWriteThem) {
+    engine.load(R"(
+objects:
+  - name: A
+    tag: key
+    position: [0, 1.5, 0]
+    components:
+      - Everything: {speed: 2.5, other: "@B", numbers: [1, 2], flag: true}
+  - name: B
+)");
+    std::string error;
+    const auto value = [&](const std::string& spec) {
+        return inspect(engine.scene(), spec, error).value_or("<" + error + ">");
+    };
+    EXPECT_EQ(value("@A:Everything.speed"), "2.5");
+    EXPECT_EQ(value("@A:Everything.flag"), "true");
+    EXPECT_EQ(value("@A:Everything.other"), "@B");
+    EXPECT_EQ(value("@A:Everything.spot"), "null");
+    EXPECT_EQ(value("@A:Everything.numbers"), "[1, 2]");
+    EXPECT_EQ(value("@A:tag"), "key");
+    EXPECT_EQ(value("@A:active"), "true");
+    EXPECT_EQ(value("@A:position"), "[0, 1.5, 0]");
+    EXPECT_EQ(value("@A:Everything.nope"), "<Everything has no field nope>");
+    EXPECT_EQ(value("@C:tag"), "<no object @C>");
+}
+
+TEST_F(SceneFiles, CopiesPointIntoTheirOwnSubtreeAndKeepOutsideReferences) {
+    engine.load(R"(
+objects:
+  - name: Door
+    components:
+      - Everything: {other: "@Door/Hinge", twin: "@Door/Hinge", list: ["@Outside"]}
+    children:
+      - name: Hinge
+        components: [Everything: {count: 3}]
+  - name: Outside
+)");
+    GameObject& original = engine.object("@Door");
+    GameObject& copy = engine.scene().instantiate(original, {5, 0, 0}, Quat{1, 0, 0, 0});
+    auto& e = copy.get<Everything>();
+    EXPECT_EQ(e.other.get(), &copy.transform().child(0).gameObject());
+    EXPECT_EQ(e.twin->count, 3);
+    EXPECT_NE(e.twin.get(), &engine.get<Everything>("@Door/Hinge"));
+    EXPECT_EQ(e.list.at(0)->name(), "Outside");
+    EXPECT_FLOAT_EQ(copy.transform().position().x, 5);
+}
+
+class PrefabFiles : public SceneFiles {
+protected:
+    PrefabFiles() {
+        dir = std::filesystem::temp_directory_path() / ("velmora-prefabs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "prefabs");
+        std::ofstream(dir / "prefabs" / "door.yaml") << R"(
+object:
+  name: Door
+  tag: doorClosed
+  components:
+    - Everything: {other: "@./Leaf", count: 5}
+  children:
+    - name: Leaf
+      components: [Everything: {}]
+)";
+        std::filesystem::create_directories(dir / "scenes");
+        std::ofstream(dir / "scenes" / "house.yaml") << R"(
+parts: [doors.yaml]
+objects:
+  - name: Hall
+    components: [Everything: {other: "@Front/Leaf"}]
+)";
+        std::ofstream(dir / "scenes" / "doors.yaml") << R"(
+objects:
+  - prefab: door
+    name: Front
+    position: [0, 0, 4]
+    set:
+      "Everything.count": 9
+      "Leaf:Everything.label": front
+      "Leaf:active": false
+)";
+        loader = std::make_unique<SceneLoader>(engine.engine(), dir / "prefabs");
+    }
+    ~PrefabFiles() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+    std::unique_ptr<SceneLoader> loader;
+};
+
+TEST_F(PrefabFiles, APrefabInstanceTakesItsOverridesAndPartFilesJoinTheScene) {
+    SceneLoader::Built built = loader->build(dir / "scenes" / "house.yaml");
+    engine.scene().wake(built.sleeping);
+    auto& front = engine.get<Everything>("@Front");
+    EXPECT_EQ(front.count, 9);
+    EXPECT_EQ(front.other.get(), &engine.object("@Front/Leaf"));
+    EXPECT_EQ(engine.get<Everything>("@Front/Leaf").label, "front");
+    EXPECT_FALSE(engine.object("@Front/Leaf").activeSelf());
+    EXPECT_EQ(engine.object("@Front").tag(), "doorClosed");
+    EXPECT_FLOAT_EQ(engine.object("@Front").transform().position().z, 4);
+    EXPECT_EQ(engine.get<Everything>("@Hall").other.get(), &engine.object("@Front/Leaf"));
+
+    GameObject& made = loader->instantiatePrefab("door", {1, 0, 0}, Quat{1, 0, 0, 0}, nullptr);
+    EXPECT_EQ(made.get<Everything>().count, 5);
+    EXPECT_EQ(made.get<Everything>().other.get(), &made.transform().child(0).gameObject());
+}
+
+TEST_F(PrefabFiles, AnOverrideOfAnUnknownFieldNamesTheLineOfTheOverride) {
+    std::ofstream(dir / "scenes" / "doors.yaml") << "objects:\n  - prefab: door\n    name: Front\n    set:\n      \"Everything.cuont\": 1\n";
+    try {
+        loader->build(dir / "scenes" / "house.yaml");
+        FAIL() << "accepted a bad override";
+    } catch (const SceneFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("doors.yaml:5:7: unknown field 'cuont' of Everything"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(engine.scene().objects().empty());
+}
+
+}  // namespace
+}  // namespace velmora
