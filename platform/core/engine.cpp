@@ -260,12 +260,12 @@ bool Engine::step(Running& r) {
     r.lastStepFrame = time_.frameCount();
     // A failure after a wait belongs to the routine that waited there.
     const std::source_location waitedAt = r.handle.promise().waiting.where;
-    const std::string routine =
-        waitedAt.line() > 0 ? r.owner->className() + " sequence " + waitedAt.function_name()
-                            : r.where;
     r.handle.resume();
     auto& promise = r.handle.promise();
     if (promise.failure) {
+        const std::string routine =
+            waitedAt.line() > 0 ? r.owner->className() + " sequence " + waitedAt.function_name()
+                                : r.where;
         try {
             std::rethrow_exception(std::exchange(promise.failure, nullptr));
         } catch (const std::exception& e) {

@@ -109,6 +109,11 @@ struct SceneLoader::Context {
     std::vector<Pending> pending;
     std::vector<Override> overrides;
 
+    // Roots by name, made when the first reference is resolved: by then every object
+    // of the build exists.
+    std::multimap<std::string, GameObject*> rootsByName;
+    void indexRoots();
+
     GameObject* resolve(const std::string& text, const Located& where, GameObject* prefabRoot);
 };
 
@@ -154,18 +159,28 @@ GameObject* SceneLoader::Context::resolve(const std::string& text, const Located
         return walk(prefabRoot, path.size() > 2 ? path.substr(2) : std::string_view{}, where, text);
     }
     const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
+    const std::string rootName(path.substr(0, slash));
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    std::vector<GameObject*> candidates = roots;
+    if (rootsByName.empty()) indexRoots();
+    auto [first, last] = rootsByName.equal_range(rootName);
+    if (first == last) return nullptr;
+    if (std::next(first) != last) {
+        where.fail("ambiguous reference " + text + ": two objects named '" + rootName +
+                   "' side by side");
+    }
+    return walk(first->second, rest, where, text);
+}
+
+void SceneLoader::Context::indexRoots() {
+    std::set<GameObject*> ours(roots.begin(), roots.end());
+    for (GameObject* r : roots) rootsByName.emplace(r->name(), r);
     // Objects that survived from earlier scenes can be referred to as well.
     for (GameObject* r : engine.scene().roots()) {
-        const bool ours = std::find(roots.begin(), roots.end(), r) != roots.end();
-        if (!ours && (searchWholeScene || r->persistent()) && !r->pendingDestroy()) {
-            candidates.push_back(r);
+        if (!ours.contains(r) && (searchWholeScene || r->persistent()) && !r->pendingDestroy()) {
+            rootsByName.emplace(r->name(), r);
         }
     }
-    return walk(uniqueNamed(candidates, rootName, where, text), rest, where, text);
 }
 
 namespace {
@@ -387,7 +402,7 @@ void applyObjectProperties(GameObject& object, const Located& spec) {
 SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
                                               const std::filesystem::path& dir, bool wakeNow,
                                               bool wholeScene) {
-    Context context{engine_, {}, {}, wholeScene, {}, {}};
+    Context context{engine_, {}, {}, wholeScene, {}, {}, {}};
     Scene& scene = engine_.scene();
     scene.beginBatch();
     std::vector<GameObject*> inactive;
