@@ -2,6 +2,15 @@
 
 namespace velmora::game {
 
-void registerComponents(ComponentRegistry&) {}
+void registerComponents(ComponentRegistry& registry) {
+    registerSetupComponents(registry);
+    registerPlayerComponents(registry);
+    registerMonsterComponents(registry);
+    registerWorldComponents(registry);
+    registerMenusComponents(registry);
+    registerAudioComponents(registry);
+    registerAdsComponents(registry);
+    registerScaresComponents(registry);
+}
 
 }  // namespace velmora::game

@@ -7,4 +7,14 @@ namespace velmora::game {
 
 void registerComponents(ComponentRegistry& registry);
 
+// One per subsystem folder, each in its register.cpp.
+void registerSetupComponents(ComponentRegistry& registry);
+void registerPlayerComponents(ComponentRegistry& registry);
+void registerMonsterComponents(ComponentRegistry& registry);
+void registerWorldComponents(ComponentRegistry& registry);
+void registerMenusComponents(ComponentRegistry& registry);
+void registerAudioComponents(ComponentRegistry& registry);
+void registerAdsComponents(ComponentRegistry& registry);
+void registerScaresComponents(ComponentRegistry& registry);
+
 }  // namespace velmora::game

@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+namespace velmora::game {
+
+void registerMonsterComponents(ComponentRegistry&) {}
+
+}  // namespace velmora::game

@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+namespace velmora::game {
+
+void registerPlayerComponents(ComponentRegistry&) {}
+
+}  // namespace velmora::game
