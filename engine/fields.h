@@ -135,6 +135,27 @@ public:
     void operator()(std::string_view name, T& value);
 };
 
+// A visitor that treats every kind of field alike: each one goes to Derived::visit(name,
+// value), a template or a set of overloads.
+template <class Derived>
+class FieldsOf : public Fields {
+public:
+    void field(std::string_view n, bool& v) override { self().visit(n, v); }
+    void field(std::string_view n, int& v) override { self().visit(n, v); }
+    void field(std::string_view n, float& v) override { self().visit(n, v); }
+    void field(std::string_view n, std::string& v) override { self().visit(n, v); }
+    void field(std::string_view n, Vec2& v) override { self().visit(n, v); }
+    void field(std::string_view n, Vec3& v) override { self().visit(n, v); }
+    void field(std::string_view n, Color& v) override { self().visit(n, v); }
+    void field(std::string_view n, RefBase& v) override { self().visit(n, v); }
+    void field(std::string_view n, AssetBase& v) override { self().visit(n, v); }
+    void field(std::string_view n, MethodBinding& v) override { self().visit(n, v); }
+    void field(std::string_view n, ListBase& v) override { self().visit(n, v); }
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+};
+
 template <class T>
 class ListOf : public ListBase {
 public:

@@ -6,23 +6,20 @@ namespace velmora {
 
 namespace {
 
-class Reader : public Fields {
+class Reader : public FieldsOf<Reader> {
 public:
     FieldList values;
 
-    void field(std::string_view n, bool& v) override { put(n, v); }
-    void field(std::string_view n, int& v) override { put(n, v); }
-    void field(std::string_view n, float& v) override { put(n, v); }
-    void field(std::string_view n, std::string& v) override { put(n, v); }
-    void field(std::string_view n, Vec2& v) override { put(n, v); }
-    void field(std::string_view n, Vec3& v) override { put(n, v); }
-    void field(std::string_view n, Color& v) override { put(n, v); }
-    void field(std::string_view n, RefBase& v) override { put(n, RefValue{v.object()}); }
-    void field(std::string_view n, AssetBase& v) override;
-    void field(std::string_view n, MethodBinding& v) override {
+    template <class T>
+    void visit(std::string_view n, T& v) {
+        put(n, v);
+    }
+    void visit(std::string_view n, RefBase& v) { put(n, RefValue{v.object()}); }
+    void visit(std::string_view n, AssetBase& v) { put(n, AssetValue{v.erased(), v.name()}); }
+    void visit(std::string_view n, MethodBinding& v) {
         put(n, BindingValue{v.target.object(), v.className, v.method});
     }
-    void field(std::string_view n, ListBase& v) override {
+    void visit(std::string_view n, ListBase& v) {
         Reader elements;
         for (size_t i = 0; i < v.size(); ++i) v.visitElement(i, elements, n);
         put(n, std::move(elements.values));
@@ -35,34 +32,30 @@ private:
     }
 };
 
-void Reader::field(std::string_view n, AssetBase& v) { put(n, AssetValue{v.erased(), v.name()}); }
 
-class Writer : public Fields {
+class Writer : public FieldsOf<Writer> {
 public:
     Writer(const FieldList& values, const std::function<GameObject*(GameObject*)>& remap)
         : values_(values), remap_(remap) {}
 
-    void field(std::string_view, bool& v) override { take(v); }
-    void field(std::string_view, int& v) override { take(v); }
-    void field(std::string_view, float& v) override { take(v); }
-    void field(std::string_view, std::string& v) override { take(v); }
-    void field(std::string_view, Vec2& v) override { take(v); }
-    void field(std::string_view, Vec3& v) override { take(v); }
-    void field(std::string_view, Color& v) override { take(v); }
-    void field(std::string_view, RefBase& v) override {
+    template <class T>
+    void visit(std::string_view, T& v) {
+        if (const T* value = next<T>()) v = *value;
+    }
+    void visit(std::string_view, RefBase& v) {
         if (const auto* r = next<RefValue>()) v.bind(remap_(r->object));
     }
-    void field(std::string_view, AssetBase& v) override {
+    void visit(std::string_view, AssetBase& v) {
         if (const auto* a = next<AssetValue>()) v.assign(a->value, a->name);
     }
-    void field(std::string_view, MethodBinding& v) override {
+    void visit(std::string_view, MethodBinding& v) {
         if (const auto* b = next<BindingValue>()) {
             v.target.bind(remap_(b->object));
             v.className = b->className;
             v.method = b->method;
         }
     }
-    void field(std::string_view n, ListBase& v) override {
+    void visit(std::string_view n, ListBase& v) {
         const auto* list = next<FieldList>();
         if (!list) return;
         v.resize(list->size());
@@ -75,10 +68,6 @@ private:
     const T* next() {
         if (at_ >= values_.size()) return nullptr;
         return std::get_if<T>(&values_[at_++].value.value);
-    }
-    template <class T>
-    void take(T& target) {
-        if (const T* v = next<T>()) target = *v;
     }
     const FieldList& values_;
     const std::function<GameObject*(GameObject*)>& remap_;

@@ -265,20 +265,13 @@ private:
 };
 
 // Reads whatever single field it is shown from one node: a list's element.
-class ElementReader : public Fields {
+class ElementReader : public FieldsOf<ElementReader> {
 public:
     ElementReader(ValueReader& reader, Located value) : reader_(reader), value_(std::move(value)) {}
-    void field(std::string_view, bool& v) override { reader_.read(value_, v); }
-    void field(std::string_view, int& v) override { reader_.read(value_, v); }
-    void field(std::string_view, float& v) override { reader_.read(value_, v); }
-    void field(std::string_view, std::string& v) override { reader_.read(value_, v); }
-    void field(std::string_view, Vec2& v) override { reader_.read(value_, v); }
-    void field(std::string_view, Vec3& v) override { reader_.read(value_, v); }
-    void field(std::string_view, Color& v) override { reader_.read(value_, v); }
-    void field(std::string_view, RefBase& v) override { reader_.read(value_, v); }
-    void field(std::string_view, AssetBase& v) override { reader_.read(value_, v); }
-    void field(std::string_view, MethodBinding& v) override { reader_.read(value_, v); }
-    void field(std::string_view, ListBase& v) override { reader_.read(value_, v); }
+    template <class T>
+    void visit(std::string_view, T& v) {
+        reader_.read(value_, v);
+    }
 
 private:
     ValueReader& reader_;
@@ -300,22 +293,10 @@ void ValueReader::read(const Located& v, ListBase& out) {
 
 // Fills the declared fields of a component from a map of field names to values; every
 // key of the map must be a declared field.
-class ComponentReader : public Fields {
+class ComponentReader : public FieldsOf<ComponentReader> {
 public:
     ComponentReader(ValueReader& reader, const Located& values, std::string className)
         : reader_(reader), values_(values), className_(std::move(className)) {}
-
-    void field(std::string_view n, bool& v) override { take(n, v); }
-    void field(std::string_view n, int& v) override { take(n, v); }
-    void field(std::string_view n, float& v) override { take(n, v); }
-    void field(std::string_view n, std::string& v) override { take(n, v); }
-    void field(std::string_view n, Vec2& v) override { take(n, v); }
-    void field(std::string_view n, Vec3& v) override { take(n, v); }
-    void field(std::string_view n, Color& v) override { take(n, v); }
-    void field(std::string_view n, RefBase& v) override { take(n, v); }
-    void field(std::string_view n, AssetBase& v) override { take(n, v); }
-    void field(std::string_view n, MethodBinding& v) override { take(n, v); }
-    void field(std::string_view n, ListBase& v) override { take(n, v); }
 
     // Keys that named no field of the class.
     void checkAllUsed() const {
@@ -329,15 +310,16 @@ public:
         }
     }
 
-private:
     template <class T>
-    void take(std::string_view name, T& target) {
+    void visit(std::string_view name, T& target) {
         if (!values_.node.IsMap()) return;
         const std::string key(name);
         if (!values_.node[key]) return;
         used_.insert(key);
         reader_.read(values_.at(key), target);
     }
+
+private:
     ValueReader& reader_;
     const Located& values_;
     std::string className_;
