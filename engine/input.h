@@ -36,6 +36,8 @@ inline constexpr int kUp = 273;
 inline constexpr int kDown = 274;
 inline constexpr int kRight = 275;
 inline constexpr int kLeft = 276;
+inline constexpr int kRightShift = 303;
+inline constexpr int kLeftShift = 304;
 }  // namespace keycode
 
 // Key names ("escape", "w", "space", "up") to codes; -1 for an unknown name.

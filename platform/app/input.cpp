@@ -10,7 +10,8 @@ int keyCodeFromName(std::string_view name) {
         {"escape", keycode::kEscape}, {"back", keycode::kEscape},  {"return", keycode::kReturn},
         {"enter", keycode::kReturn},  {"space", keycode::kSpace},  {"backspace", keycode::kBackspace},
         {"up", keycode::kUp},         {"down", keycode::kDown},    {"left", keycode::kLeft},
-        {"right", keycode::kRight},
+        {"right", keycode::kRight},   {"left shift", keycode::kLeftShift},
+        {"right shift", keycode::kRightShift},
     };
     if (auto found = kNamed.find(name); found != kNamed.end()) return found->second;
     if (name.size() == 1) {

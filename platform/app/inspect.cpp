@@ -28,6 +28,7 @@ std::optional<std::string> inspect(Scene& scene, const std::string& spec, std::s
     const std::string field = member.substr(dot + 1);
     for (const auto& component : object->components()) {
         if (component->className() != className) continue;
+        if (field == "enabled") return component->enabled() ? "true" : "false";
         for (const NamedValue& value : readFields(*component)) {
             if (value.name == field) return formatValue(value.value);
         }

@@ -298,6 +298,16 @@ public:
     ComponentReader(ValueReader& reader, const Located& values, std::string className)
         : reader_(reader), values_(values), className_(std::move(className)) {}
 
+    // Every component entry may say `enabled: false`, so that something the game
+    // switches on later can start switched off.
+    void readEnabled(Component& component) {
+        if (!values_.node.IsMap() || !values_.node["enabled"]) return;
+        bool enabled = true;
+        reader_.read(values_.at("enabled"), enabled);
+        used_.insert("enabled");
+        component.setEnabled(enabled);
+    }
+
     // Keys that named no field of the class.
     void checkAllUsed() const {
         if (!values_.node.IsMap()) return;
@@ -489,6 +499,7 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
         for (auto& p : context.pending) {
             ValueReader reader(context, p.prefabRoot);
             ComponentReader fields(reader, p.values, p.component->className());
+            fields.readEnabled(*p.component);
             p.component->fields(fields);
             fields.checkAllUsed();
         }
@@ -523,6 +534,7 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                 one[member.substr(dot + 1)] = value.node;
                 const Located values{one, o.values.file};
                 ComponentReader fields(reader, values, className);
+                fields.readEnabled(*component);
                 component->fields(fields);
                 try {
                     fields.checkAllUsed();

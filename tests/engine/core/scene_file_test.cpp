@@ -97,7 +97,7 @@ objects:
       - name: Hall
         active: false
   - name: Twin
-    components: [Everything: {}]
+    components: [Everything: {enabled: false}]
 )");
     auto& e = engine.get<Everything>("@House");
     EXPECT_TRUE(e.flag);
@@ -113,6 +113,7 @@ objects:
     ASSERT_EQ(e.list.size(), 3u);
     EXPECT_FALSE(e.list[1]);
     EXPECT_EQ(e.numbers, (std::vector<float>{1, 2.5f}));
+    EXPECT_FALSE(e.twin->enabled());
     EXPECT_TRUE(e.onPoke.invoke());
     EXPECT_EQ(e.twin->poked, 1);
 
