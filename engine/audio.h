@@ -1,14 +1,131 @@
 #pragma once
-// Sound sources, clips and the listener.
+// Sound clips, the sources that play them and the listener that hears them. What a
+// source does (its clip, volume, whether and where it plays) lives here, in the
+// engine, so game code and tests read the same state whichever backend makes the
+// sound; the backend only mirrors it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
 namespace velmora {
 
+// 16-bit PCM, mono or stereo, samples interleaved.
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<std::int16_t> samples;
+
+    size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    float length() const { return sampleRate > 0 ? float(frames()) / sampleRate : 0; }
+};
+
+// A clip played once over a source, mixed with whatever the source plays.
+struct OneShot {
+    std::shared_ptr<const AudioClip> clip;
+    float volumeScale = 1;
+    float time = 0;
+    std::uint64_t voice = 0;
+};
+
+class AudioSource : public Component {
+  public:
+    Asset<AudioClip> clip;
+    bool loop = false;
+    bool playOnAwake = true;
+    bool mute = false;
+    // Heard from where it is (falling off with distance) rather than flat in both ears.
+    bool spatial = false;
+    float minDistance = 1;
+    float maxDistance = 500;
+
+    void fields(Fields& f) override;
+    void methods(Methods& m) override;
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    float volume() const { return volume_; }
+    // Kept within 0..1, as the game's fades rely on.
+    void setVolume(float volume);
+    float pitch() const { return pitch_; }
+    void setPitch(float pitch);
+
+    // From the start of the clip.
+    void play();
+    void stop();
+    void pause();
+    void unPause();
+    // True from play until stop, or until a clip that does not loop has ended (its
+    // length divided by the pitch); a paused source still counts as playing.
+    bool isPlaying() const { return playing_; }
+    bool isPaused() const { return paused_; }
+    // Seconds into the clip.
+    float time() const { return time_; }
+    void setTime(float seconds);
+
+    // Mixes `clip` once over this source; its own clip, volume and play state stay.
+    void playOneShot(const Asset<AudioClip>& oneShot, float volumeScale = 1);
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+
+    // --- engine side ---
+    // Moves the playing position on by `dt` seconds of real time.
+    void advance(float dt);
+    // Changes whenever play or setTime restarts the sound, so a backend can tell.
+    std::uint64_t startCount() const { return startCount_; }
+    std::uint64_t voice() const { return voice_; }
+    // Numbers this source and its new one-shots for the backend, from `next` on.
+    void assignVoices(std::uint64_t& next);
+    // A source made by playClipAtPoint: its object goes when the clip ends.
+    bool temporary = false;
+
+  private:
+    float volume_ = 1;
+    float pitch_ = 1;
+    bool playing_ = false;
+    bool paused_ = false;
+    float time_ = 0;
+    std::uint64_t startCount_ = 0;
+    std::uint64_t voice_ = 0;
+    bool enrolled_ = false;
+    std::vector<OneShot> oneShots_;
+};
+
+// Where the player hears from; it belongs on the main camera. Without one, the
+// listener stands at the origin looking along +Z.
+class AudioListener : public Component {
+  public:
+    void onEnable() override;
+
+  private:
+    bool enrolled_ = false;
+};
+
 class Audio : public Service {
-public:
+  public:
     // After lateUpdate: hand the frame's sound state to the backend.
     virtual void update(float dt) { (void)dt; }
+
+    // Every source of the application falls silent and keeps its place; resuming
+    // carries on from there. The time scale plays no part in it.
+    virtual void setPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
+    virtual void setMasterVolume(float volume) = 0;  // kept within 0..1
+    virtual float masterVolume() const = 0;
+    // A temporary object at `position` with a spatial source that plays `clip` once
+    // and is removed when it ends.
+    virtual GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
+                                        float volume = 1) = 0;
+    // "openal", "openal loopback" or "silent".
+    virtual std::string backendName() const = 0;
+
+    // --- called by the components ---
+    virtual void enroll(AudioSource& source) = 0;
+    virtual void enroll(AudioListener& listener) = 0;
 };
 
 }  // namespace velmora

@@ -1,7 +1,53 @@
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/app/install.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/openal_backend.h"
+#include "platform/audio/wav_file.h"
+#include "platform/core/paths.h"
 
 namespace velmora {
 
-void installAudio(Engine&, const RunOptions&) {}
+namespace {
+
+// Sounds the build made come first; hand-made ones may sit in the source tree.
+std::shared_ptr<AudioClip> loadSound(const std::string& name) {
+    const std::string file = name.ends_with(".wav") ? name : name + ".wav";
+    for (const auto& dir : {generatedAssetsDir() / "sounds", assetsDir() / "sounds"}) {
+        if (std::filesystem::exists(dir / file)) {
+            auto clip = std::make_shared<AudioClip>(readWav(dir / file));
+            clip->name = name;
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+bool silentWanted(const RunOptions& options) {
+    const char* wanted = std::getenv("VELMORA_AUDIO");
+    return options.headless || (wanted && std::string_view(wanted) == "silent");
+}
+
+std::unique_ptr<AudioBackend> chooseBackend(const RunOptions& options, Log& log) {
+    try {
+        // A recording needs the loopback device, with or without a window.
+        if (!options.audioOut.empty()) return OpenAlBackend::recordingTo(options.audioOut);
+        if (silentWanted(options)) return nullptr;
+        return OpenAlBackend::toSpeakers();
+    } catch (const std::exception& e) {
+        log.warning("audio: ", e.what(), "; sound stays silent");
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void installAudio(Engine& engine, const RunOptions& options) {
+    engine.registry().add<AudioSource>("AudioSource");
+    engine.registry().add<AudioListener>("AudioListener");
+    engine.assets().addLoader<AudioClip>(loadSound);
+    engine.install(std::make_unique<AudioService>(engine, chooseBackend(options, engine.log())));
+}
 
 }  // namespace velmora

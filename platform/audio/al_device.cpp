@@ -1,0 +1,62 @@
+#include "platform/audio/al_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+
+std::unique_ptr<AlDevice> AlDevice::openOutput() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) throw std::runtime_error("no sound device opens");
+    return std::make_unique<AlDevice>(device, nullptr, nullptr);
+}
+
+std::unique_ptr<AlDevice> AlDevice::openLoopback() {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        throw std::runtime_error("this OpenAL has no loopback device");
+    }
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render =
+        reinterpret_cast<RenderFunction>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    ALCdevice* device = open ? open(nullptr) : nullptr;
+    if (!device || !render) throw std::runtime_error("the loopback device does not open");
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackRate,
+                                 0};
+    return std::make_unique<AlDevice>(device, render, attributes);
+}
+
+AlDevice::AlDevice(ALCdevice* device, RenderFunction render, const int* attributes)
+    : device_(device), render_(render) {
+    context_ = alcCreateContext(device_, attributes);
+    if (!context_) {
+        alcCloseDevice(device_);
+        throw std::runtime_error("no OpenAL context on the sound device");
+    }
+    makeCurrent();
+}
+
+AlDevice::~AlDevice() {
+    if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+void AlDevice::makeCurrent() const {
+    if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+}
+
+void AlDevice::render(std::span<std::int16_t> stereo) const {
+    if (render_ && !stereo.empty()) render_(device_, stereo.data(), int(stereo.size() / 2));
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+// What makes the sound of the engine's sources. The engine keeps the state and moves
+// it on; once a frame it shows a backend everything that should be heard.
+
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace velmora {
+
+struct ListenerPose {
+    Vec3 position{0, 0, 0};
+    Vec3 forward = axis::forward;
+    Vec3 up = axis::up;
+};
+
+struct MixState {
+    // Live sources only; a source missing from one frame's list falls silent.
+    const std::vector<AudioSource*>& sources;
+    ListenerPose listener;
+    float masterVolume = 1;
+    bool paused = false;
+    float dt = 0;  // real seconds since the previous frame
+};
+
+class AudioBackend {
+  public:
+    virtual ~AudioBackend() = default;
+    virtual void mirror(const MixState& state) = 0;
+    virtual std::string name() const = 0;
+};
+
+}  // namespace velmora

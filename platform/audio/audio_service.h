@@ -1,0 +1,44 @@
+#pragma once
+// The engine side of sound: every source's state moved on in real time, temporary
+// point sources cleaned up, and the result handed to a backend (none: silent).
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+
+namespace velmora {
+
+class AudioService : public Audio {
+  public:
+    // A null backend plays nothing: headless runs and machines without sound.
+    AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend);
+    ~AudioService() override;
+
+    void update(float dt) override;
+    void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const override { return paused_; }
+    void setMasterVolume(float volume) override;
+    float masterVolume() const override { return masterVolume_; }
+    GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
+                                float volume = 1) override;
+    std::string backendName() const override;
+
+    void enroll(AudioSource& source) override { sources_.emplace_back(source); }
+    void enroll(AudioListener& listener) override { listeners_.emplace_back(listener); }
+
+  private:
+    std::vector<AudioSource*> liveSources();
+    void removeFinishedTemporaries();
+    ListenerPose listenerPose() const;
+
+    Engine& engine_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioListener>> listeners_;
+    bool paused_ = false;
+    float masterVolume_ = 1;
+    std::uint64_t nextVoice_ = 1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,121 @@
+#include "platform/audio/openal_backend.h"
+
+#include <AL/al.h>
+
+#include <vector>
+
+namespace velmora {
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::toSpeakers() {
+    return std::make_unique<OpenAlBackend>(AlDevice::openOutput(), nullptr);
+}
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::recordingTo(const std::filesystem::path& wav) {
+    auto device = AlDevice::openLoopback();
+    auto recording = std::make_unique<WavWriter>(wav, AlDevice::kLoopbackRate, 2);
+    return std::make_unique<OpenAlBackend>(std::move(device), std::move(recording));
+}
+
+OpenAlBackend::OpenAlBackend(std::unique_ptr<AlDevice> device, std::unique_ptr<WavWriter> recording)
+    : device_(std::move(device)), recording_(std::move(recording)) {
+    device_->makeCurrent();
+    // Unity-like fall-off: full volume inside the near distance, then near / distance.
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+}
+
+OpenAlBackend::~OpenAlBackend() {
+    device_->makeCurrent();
+    voices_.clear();
+    buffers_.clear();
+}
+
+std::string OpenAlBackend::name() const {
+    return device_->loopback() ? "openal loopback" : "openal";
+}
+
+void OpenAlBackend::mirror(const MixState& state) {
+    device_->makeCurrent();
+    for (auto& [id, voice] : voices_) voice.seen = false;
+    placeListener(state);
+    for (const AudioSource* source : state.sources) mirrorSource(*source, state);
+    std::erase_if(voices_, [](const auto& entry) { return !entry.second.seen; });
+    renderLoopback(state.dt);
+}
+
+void OpenAlBackend::placeListener(const MixState& state) {
+    const Vec3 p = toOpenAl(state.listener.position);
+    const Vec3 at = toOpenAl(state.listener.forward);
+    const Vec3 up = toOpenAl(state.listener.up);
+    const float orientation[] = {at.x, at.y, at.z, up.x, up.y, up.z};
+    alListener3f(AL_POSITION, p.x, p.y, p.z);
+    alListenerfv(AL_ORIENTATION, orientation);
+    alListenerf(AL_GAIN, state.masterVolume);
+}
+
+void OpenAlBackend::mirrorSource(const AudioSource& source, const MixState& state) {
+    VoiceSettings settings;
+    settings.gain = source.mute ? 0.0f : source.volume();
+    settings.pitch = source.pitch();
+    settings.loop = source.loop;
+    settings.spatial = source.spatial;
+    settings.position = source.transform().position();
+    settings.minDistance = source.minDistance;
+    settings.maxDistance = source.maxDistance;
+    const bool paused = state.paused || source.isPaused();
+    mirrorVoice(source.voice(), {source.clip.shared(), source.startCount(), source.time(),
+                                 source.isPlaying(), paused, settings});
+    for (const OneShot& shot : source.oneShots()) {
+        VoiceSettings once = settings;
+        once.loop = false;
+        once.gain = settings.gain * shot.volumeScale;
+        mirrorVoice(shot.voice, {shot.clip, 1, shot.time, true, paused, once});
+    }
+}
+
+void OpenAlBackend::mirrorVoice(std::uint64_t id, const Wish& wish) {
+    Voice& voice = voices_[id];
+    voice.seen = true;
+    if (!wish.clip) return;
+    if (voice.clip != wish.clip.get() || voice.startCount != wish.startCount) {
+        voice.source->setBuffer(bufferFor(wish.clip).id());
+        voice.clip = wish.clip.get();
+        voice.startCount = wish.startCount;
+        voice.started = false;
+    }
+    voice.source->apply(wish.settings);
+    const AlSource::State now = voice.source->state();
+    if (!wish.playing) {
+        if (now != AlSource::State::Idle) voice.source->stop();
+        voice.started = false;
+    } else if (wish.paused) {
+        if (now == AlSource::State::Playing) voice.source->pause();
+    } else if (!voice.started) {
+        voice.source->playFrom(wish.time);
+        voice.started = true;
+    } else if (now == AlSource::State::Paused) {
+        voice.source->resume();
+    }
+}
+
+const AlBuffer& OpenAlBackend::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto found = buffers_.find(clip.get());
+    if (found == buffers_.end()) {
+        found = buffers_
+                    .emplace(std::piecewise_construct, std::forward_as_tuple(clip.get()),
+                             std::forward_as_tuple(clip, *clip))
+                    .first;
+    }
+    return found->second.second;
+}
+
+void OpenAlBackend::renderLoopback(float dt) {
+    if (!device_->loopback()) return;
+    pendingFrames_ += double(dt) * AlDevice::kLoopbackRate;
+    const auto frames = static_cast<size_t>(pendingFrames_);
+    pendingFrames_ -= double(frames);
+    std::vector<std::int16_t> mix(frames * 2);
+    device_->render(mix);
+    if (recording_) recording_->append(mix);
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+// 16-bit PCM WAV files: the game's clips are read from them, the synthesiser writes
+// them, and a run's mix can be recorded into one.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "engine/audio.h"
+
+namespace velmora {
+
+// Throws AssetError naming the file when it is not a mono or stereo 16-bit PCM WAV.
+AudioClip readWav(const std::filesystem::path& file);
+// Throws std::runtime_error naming the file when it cannot be written.
+void writeWav(const std::filesystem::path& file, const AudioClip& clip);
+
+// Appends samples as they come; the header gets its final sizes when the writer goes.
+class WavWriter {
+  public:
+    // Throws std::runtime_error naming the file when it cannot be opened.
+    WavWriter(const std::filesystem::path& file, int sampleRate, int channels);
+    ~WavWriter();
+    WavWriter(const WavWriter&) = delete;
+    WavWriter& operator=(const WavWriter&) = delete;
+
+    void append(std::span<const std::int16_t> interleaved);
+    std::uint64_t framesWritten() const { return samplesWritten_ / channels_; }
+
+  private:
+    void writeHeader();
+    std::filesystem::path file_;
+    std::ofstream out_;
+    int sampleRate_;
+    int channels_;
+    std::uint64_t samplesWritten_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+// Reading asset files (clips, sound recipes) written in YAML: each value checked as it
+// is read, and a bad one refused with an AssetError that says file:line:column: what.
+
+#include <yaml-cpp/yaml.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace velmora {
+
+class YamlReader {
+  public:
+    explicit YamlReader(std::string origin) : origin_(std::move(origin)) {}
+
+    YAML::Node parse(const std::string& text) const;
+    [[noreturn]] void fail(const YAML::Node& node, const std::string& what) const;
+
+    // Refuses a map with a key outside `allowed` (a misspelt key would be lost).
+    void onlyKeys(const YAML::Node& map, const std::set<std::string>& allowed) const;
+    YAML::Node required(const YAML::Node& map, const char* key) const;
+    // The elements of a list under `key`; none when the key is absent.
+    std::vector<YAML::Node> list(const YAML::Node& map, const char* key) const;
+
+    float number(const YAML::Node& node) const;
+    float number(const YAML::Node& map, const char* key, float fallback) const;
+    int wholeNumber(const YAML::Node& map, const char* key, int fallback) const;
+    bool flag(const YAML::Node& node) const;
+    bool flag(const YAML::Node& map, const char* key, bool fallback) const;
+    std::string text(const YAML::Node& node) const;
+    Vec3 vector(const YAML::Node& node) const;
+    std::vector<float> numbers(const YAML::Node& map, const char* key) const;
+
+    template <class E>
+    E choice(const YAML::Node& node, const std::map<std::string, E>& options) const {
+        auto found = options.find(text(node));
+        if (found != options.end()) return found->second;
+        std::string allowed;
+        for (const auto& [name, value] : options) allowed += (allowed.empty() ? "" : ", ") + name;
+        fail(node, "'" + node.Scalar() + "' is none of " + allowed);
+    }
+
+  private:
+    std::string origin_;
+};
+
+}  // namespace velmora

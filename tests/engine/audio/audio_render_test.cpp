@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio.h"
+#include "platform/audio/wav_file.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestEngine;
+
+// Root mean square of the left channel over [from, to) seconds, 0..1.
+float loudness(const AudioClip& mix, float from, float to) {
+    const size_t first = size_t(from * mix.sampleRate);
+    const size_t last = std::min(mix.frames(), size_t(to * mix.sampleRate));
+    double sum = 0;
+    for (size_t i = first; i < last; ++i) {
+        const double s = mix.samples[i * mix.channels] / 32768.0;
+        sum += s * s;
+    }
+    return last > first ? float(std::sqrt(sum / double(last - first))) : 0;
+}
+
+// Through OpenAL Soft's loopback device: what a player would have heard.
+TEST(AudioRender, TheRecordedMixHoldsTheClipWhilePlayingAndSilenceAroundIt) {
+    const auto file = std::filesystem::temp_directory_path() / "velmora_render_test.wav";
+    {
+        RunOptions options = testing::headlessOptions();
+        options.audioOut = file.string();
+        TestEngine engine(options);
+        ASSERT_EQ(engine.engine().audio().backendName(), "openal loopback");
+        engine.load(R"(
+objects:
+  - name: Heart
+    components: [AudioSource: {clip: heartbeat, loop: true, playOnAwake: false}]
+)");
+        engine.step(30);  // 0.5 s of silence
+        engine.get<AudioSource>("@Heart").play();
+        engine.step(60);  // 1 s of heartbeat
+        engine.engine().audio().setPaused(true);
+        engine.step(30);  // 0.5 s held
+    }
+    const AudioClip mix = readWav(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(mix.channels, 2);
+    EXPECT_NEAR(mix.length(), 2.0f, 1e-3f);
+    EXPECT_LT(loudness(mix, 0, 0.5f), 1e-4f);
+    EXPECT_GT(loudness(mix, 0.5f, 1.5f), 0.02f);
+    EXPECT_LT(loudness(mix, 1.55f, 2.0f), 1e-4f);
+}
+
+}  // namespace
+}  // namespace velmora
