@@ -4,24 +4,24 @@
 
 namespace velmora {
 
-std::optional<std::string> inspect(Scene& scene, const std::string& spec, std::string& error) {
-    const size_t colon = spec.rfind(':');
-    if (spec.empty() || spec[0] != '@' || colon == std::string::npos) {
-        error = "expected @Path:Class.field, found " + spec;
+std::optional<std::string> inspect(Scene& scene, const std::string& query, std::string& error) {
+    const size_t colon = query.rfind(':');
+    if (query.empty() || query[0] != '@' || colon == std::string::npos) {
+        error = "expected @Path:Class.field, found " + query;
         return std::nullopt;
     }
-    Ref<GameObject> object = scene.findPath(spec.substr(0, colon));
+    Ref<GameObject> object = scene.findPath(query.substr(0, colon));
     if (!object) {
-        error = "no object " + spec.substr(0, colon);
+        error = "no object " + query.substr(0, colon);
         return std::nullopt;
     }
-    const std::string member = spec.substr(colon + 1);
+    const std::string member = query.substr(colon + 1);
     if (member == "tag") return object->tag();
     if (member == "active") return object->activeSelf() ? "true" : "false";
     if (member == "position") return formatValue({object->transform().position()});
     const size_t dot = member.find('.');
     if (dot == std::string::npos) {
-        error = "expected Class.field, tag, active or position after ':' in " + spec;
+        error = "expected Class.field, tag, active or position after ':' in " + query;
         return std::nullopt;
     }
     const std::string className = member.substr(0, dot);
@@ -35,7 +35,7 @@ std::optional<std::string> inspect(Scene& scene, const std::string& spec, std::s
         error = className + " has no field " + field;
         return std::nullopt;
     }
-    error = "no " + className + " on " + spec.substr(0, colon);
+    error = "no " + className + " on " + query.substr(0, colon);
     return std::nullopt;
 }
 

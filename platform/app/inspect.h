@@ -11,6 +11,6 @@ namespace velmora {
 
 // The value of "@Path:Class.field", "@Path:tag", "@Path:active" or "@Path:position";
 // nothing (and a reason in `error`) when the object, class or field is not there.
-std::optional<std::string> inspect(Scene& scene, const std::string& spec, std::string& error);
+std::optional<std::string> inspect(Scene& scene, const std::string& query, std::string& error);
 
 }  // namespace velmora

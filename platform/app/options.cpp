@@ -39,7 +39,7 @@ std::string usage() {
            "  --dt D                  frame time of a headless run (default 1/60)\n"
            "  --seed N                repeatable random numbers\n"
            "  --input FILE            scripted touches, drags and keys\n"
-           "  --print SPEC            after the run print @Path:Class.field, @Path:tag,\n"
+           "  --print WHAT            after the run print @Path:Class.field, @Path:tag,\n"
            "                          @Path:active or @Path:position (repeatable)\n"
            "  --log                   debug lines to stderr\n"
            "  --screenshot FILE.png   write what the player sees at the end of the run\n"

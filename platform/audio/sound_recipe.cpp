@@ -112,10 +112,10 @@ class RecipeReader {
         return e;
     }
 
-    FilterSpec filter(const YAML::Node& node) const {
-        using K = FilterSpec::Kind;
+    FilterSettings filter(const YAML::Node& node) const {
+        using K = FilterSettings::Kind;
         yaml_.onlyKeys(node, {"type", "cutoff", "cutoffEnd", "resonance"});
-        FilterSpec f;
+        FilterSettings f;
         f.kind = yaml_.choice<K>(
             yaml_.required(node, "type"),
             {{"lowpass", K::LowPass}, {"highpass", K::HighPass}, {"bandpass", K::BandPass}});

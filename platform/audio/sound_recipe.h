@@ -18,7 +18,7 @@ struct Envelope {
     float at(float time) const;
 };
 
-struct FilterSpec {
+struct FilterSettings {
     enum class Kind { None, LowPass, HighPass, BandPass };
     Kind kind = Kind::None;
     float cutoff = 1000;     // Hz at the start of each repetition
@@ -40,7 +40,7 @@ struct Layer {
     float gain = 1;
     float pan = 0;  // -1 left .. 1 right, stereo recipes only
     Envelope envelope;
-    FilterSpec filter;
+    FilterSettings filter;
     float start = 0;   // seconds into the sound
     float length = 0;  // of one repetition; 0: to the end of the sound
     int repeat = 1;

@@ -48,12 +48,12 @@ class NoiseSource {
 // Topology-preserving state-variable filter: stable under fast cutoff sweeps.
 class StateVariableFilter {
   public:
-    StateVariableFilter(FilterSpec spec, float sampleRate) : spec_(spec), sampleRate_(sampleRate) {}
+    StateVariableFilter(FilterSettings settings, float sampleRate) : settings_(settings), sampleRate_(sampleRate) {}
 
     void tune(float cutoff) {
         const float limited = std::clamp(cutoff, 10.0f, sampleRate_ * 0.45f);
         const float g = std::tan(std::numbers::pi_v<float> * limited / sampleRate_);
-        k_ = 1.0f / spec_.resonance;
+        k_ = 1.0f / settings_.resonance;
         a1_ = 1.0f / (1.0f + g * (g + k_));
         a2_ = g * a1_;
         a3_ = g * a2_;
@@ -65,21 +65,21 @@ class StateVariableFilter {
         const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
         ic1_ = 2 * v1 - ic1_;
         ic2_ = 2 * v2 - ic2_;
-        switch (spec_.kind) {
-            case FilterSpec::Kind::LowPass:
+        switch (settings_.kind) {
+            case FilterSettings::Kind::LowPass:
                 return v2;
-            case FilterSpec::Kind::HighPass:
+            case FilterSettings::Kind::HighPass:
                 return in - k_ * v1 - v2;
-            case FilterSpec::Kind::BandPass:
+            case FilterSettings::Kind::BandPass:
                 return v1;
-            case FilterSpec::Kind::None:
+            case FilterSettings::Kind::None:
                 break;
         }
         return in;
     }
 
   private:
-    FilterSpec spec_;
+    FilterSettings settings_;
     float sampleRate_;
     float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
 };
@@ -139,7 +139,7 @@ void renderVoice(const Layer& layer, const SoundRecipe& recipe, long startFrame,
     for (long i = 0; i < frames; ++i) {
         const float t = float(i) / rate;
         const float progress = float(i) / float(std::max(1L, frames));
-        if (layer.filter.kind != FilterSpec::Kind::None && i % kRetune == 0) {
+        if (layer.filter.kind != FilterSettings::Kind::None && i % kRetune == 0) {
             filter.tune(glide(layer.filter.cutoff, layer.filter.cutoffEnd, progress));
         }
         float value = 0;

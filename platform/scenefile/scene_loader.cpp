@@ -369,24 +369,24 @@ const SceneLoader::PrefabFile& SceneLoader::prefab(const std::string& name,
 
 namespace {
 
-void applyObjectProperties(GameObject& object, const Located& spec) {
-    const YAML::Node& n = spec.node;
+void applyObjectProperties(GameObject& object, const Located& definition) {
+    const YAML::Node& n = definition.node;
     if (n["name"]) {
-        if (!n["name"].IsScalar()) spec.at("name").fail("expected a name");
+        if (!n["name"].IsScalar()) definition.at("name").fail("expected a name");
         object.setName(n["name"].Scalar());
     }
     if (n["tag"]) {
-        if (!n["tag"].IsScalar()) spec.at("tag").fail("expected a tag");
+        if (!n["tag"].IsScalar()) definition.at("tag").fail("expected a tag");
         object.setTag(n["tag"].Scalar());
     }
     if (n["layer"]) {
-        const int layer = wholeNumber(spec.at("layer"));
-        if (layer < 0 || layer > 31) spec.at("layer").fail("a layer is 0 to 31");
+        const int layer = wholeNumber(definition.at("layer"));
+        if (layer < 0 || layer > 31) definition.at("layer").fail("a layer is 0 to 31");
         object.setLayer(layer);
     }
-    if (n["position"]) object.transform().setLocalPosition(vec3(spec.at("position")));
-    if (n["rotation"]) object.transform().setLocalEulerAngles(vec3(spec.at("rotation")));
-    if (n["scale"]) object.transform().setLocalScale(vec3(spec.at("scale")));
+    if (n["position"]) object.transform().setLocalPosition(vec3(definition.at("position")));
+    if (n["rotation"]) object.transform().setLocalEulerAngles(vec3(definition.at("rotation")));
+    if (n["scale"]) object.transform().setLocalScale(vec3(definition.at("scale")));
 }
 
 }  // namespace
@@ -403,40 +403,40 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
             document;
         std::function<GameObject&(const Located&, Transform*, GameObject*)> object;
 
-        object = [&](const Located& spec, Transform* parent, GameObject* prefabRoot) -> GameObject& {
-            if (!spec.node.IsMap()) spec.fail("an object is a map with 'name:'");
-            for (auto it = spec.node.begin(); it != spec.node.end(); ++it) {
+        object = [&](const Located& definition, Transform* parent, GameObject* prefabRoot) -> GameObject& {
+            if (!definition.node.IsMap()) definition.fail("an object is a map with 'name:'");
+            for (auto it = definition.node.begin(); it != definition.node.end(); ++it) {
                 if (!kObjectKeys.contains(it->first.Scalar())) {
-                    fail(spec.file, it->first.Mark(), "unknown key '" + it->first.Scalar() + "'");
+                    fail(definition.file, it->first.Mark(), "unknown key '" + it->first.Scalar() + "'");
                 }
             }
             GameObject* made = nullptr;
-            if (spec.node["prefab"]) {
-                const Located ref = spec.at("prefab");
+            if (definition.node["prefab"]) {
+                const Located ref = definition.at("prefab");
                 if (!ref.node.IsScalar()) ref.fail("expected a prefab name");
-                const PrefabFile& file = prefab(ref.node.Scalar(), spec.file, ref.node.Mark().line + 1,
+                const PrefabFile& file = prefab(ref.node.Scalar(), definition.file, ref.node.Mark().line + 1,
                                                 ref.node.Mark().column + 1);
                 made = &object({file.object, file.file}, parent, nullptr);
-                if (spec.node["set"]) context.overrides.push_back({made, spec.at("set")});
+                if (definition.node["set"]) context.overrides.push_back({made, definition.at("set")});
             } else {
-                if (!spec.node["name"]) spec.fail("an object needs a 'name:'");
+                if (!definition.node["name"]) definition.fail("an object needs a 'name:'");
                 made = &scene.createObject("", parent);
                 context.created.push_back(made);
                 if (!parent) context.roots.push_back(made);
-                const Located components = spec.at("components");
+                const Located components = definition.at("components");
                 if (components.node && !components.node.IsNull()) {
                     if (!components.node.IsSequence()) components.fail("expected a list of components");
                     for (size_t i = 0; i < components.node.size(); ++i) {
-                        const Located entry{components.node[i], spec.file};
+                        const Located entry{components.node[i], definition.file};
                         if (!entry.node.IsMap() || entry.node.size() != 1) {
                             entry.fail("a component is written '- ClassName: {field: value}'");
                         }
                         const auto item = *entry.node.begin();
                         const std::string className = item.first.Scalar();
                         auto component = engine_.registry().create(className);
-                        if (!component) fail(spec.file, item.first.Mark(), "unknown class " + className);
+                        if (!component) fail(definition.file, item.first.Mark(), "unknown class " + className);
                         Component& added = made->addComponent(std::move(component), className);
-                        context.pending.push_back({&added, {item.second, spec.file}, nullptr});
+                        context.pending.push_back({&added, {item.second, definition.file}, nullptr});
                     }
                 }
             }
@@ -445,18 +445,18 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                  it != context.pending.rend() && &it->component->gameObject() == made; ++it) {
                 it->prefabRoot = prefabRoot;
             }
-            applyObjectProperties(*made, spec);
-            const Located children = spec.at("children");
+            applyObjectProperties(*made, definition);
+            const Located children = definition.at("children");
             if (children.node && !children.node.IsNull()) {
                 if (!children.node.IsSequence()) children.fail("expected a list of objects");
                 for (size_t i = 0; i < children.node.size(); ++i) {
-                    object({children.node[i], spec.file}, &made->transform(), prefabRoot);
+                    object({children.node[i], definition.file}, &made->transform(), prefabRoot);
                 }
             }
-            if (spec.node["active"]) {
+            if (definition.node["active"]) {
                 bool active = true;
                 ValueReader reader(context, prefabRoot);
-                reader.read(spec.at("active"), active);
+                reader.read(definition.at("active"), active);
                 if (!active) inactive.push_back(made);
             }
             return *made;

@@ -175,8 +175,8 @@ objects:
   - name: B
 )");
     std::string error;
-    const auto value = [&](const std::string& spec) {
-        return inspect(engine.scene(), spec, error).value_or("<" + error + ">");
+    const auto value = [&](const std::string& query) {
+        return inspect(engine.scene(), query, error).value_or("<" + error + ">");
     };
     EXPECT_EQ(value("@A:Everything.speed"), "2.5");
     EXPECT_EQ(value("@A:Everything.flag"), "true");
