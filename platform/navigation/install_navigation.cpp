@@ -1,7 +1,14 @@
 #include "platform/app/install.h"
+#include "platform/navigation/detour_navigation.h"
 
 namespace velmora {
 
-void installNavigation(Engine&, const RunOptions&) {}
+void installNavigation(Engine& engine, const RunOptions&) {
+    ComponentRegistry& registry = engine.registry();
+    registry.add<NavMeshSettings>("NavMeshSettings");
+    registry.add<NavMeshIgnore>("NavMeshIgnore");
+    registry.add<NavMeshAgent>("NavMeshAgent");
+    engine.install(std::make_unique<DetourNavigation>(engine));
+}
 
 }  // namespace velmora

@@ -1,0 +1,61 @@
+#pragma once
+// Navigation on Recast and Detour: the walkable mesh of the loaded scene and the
+// agents walking it, each along a Detour path corridor.
+
+#include <DetourPathCorridor.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/navigation.h"
+#include "platform/navigation/walkable_mesh.h"
+
+namespace velmora {
+
+class DetourNavigation : public Navigation {
+  public:
+    explicit DetourNavigation(Engine& engine) : engine_(engine) {}
+
+    void sceneLoaded(Scene& scene) override { rebuild(scene); }
+    void rebuild(Scene& scene) override;
+    void moveAgents(float dt) override;
+    bool hasWalkableMesh() const override { return mesh_ != nullptr; }
+    std::optional<Vec3> nearestPoint(Vec3 position, float maxDistance) const override;
+    std::vector<Vec3> findPath(Vec3 from, Vec3 to) const override;
+
+    void addAgent(NavMeshAgent& agent) override;
+    void removeAgent(NavMeshAgent& agent) override;
+    bool setAgentDestination(NavMeshAgent& agent, Vec3 target) override;
+    void resetAgentPath(NavMeshAgent& agent) override;
+    bool warpAgent(NavMeshAgent& agent, Vec3 position) override;
+    bool agentOnMesh(const NavMeshAgent& agent) const override;
+
+  private:
+    struct Walker {
+        NavMeshAgent* agent;
+        dtPathCorridor corridor;
+        bool placed = false;  // the corridor knows where the agent stands
+        bool hasPath = false;
+        Vec3 requested{0, 0, 0};  // the destination as asked for
+        Vec3 written{0, 0, 0};    // where this walker last put the object
+    };
+
+    Walker* walkerOf(const NavMeshAgent& agent) const;
+    bool place(Walker& walker, Vec3 position);
+    bool plan(Walker& walker);
+    void walk(Walker& walker, float dt);
+    void turn(Walker& walker, Vec3 velocity, float dt);
+    // The straightened path ahead and its length from the agent.
+    float cornersAhead(Walker& walker, std::vector<Vec3>& corners);
+    void publish(Walker& walker);
+    void reportNoSurface();
+
+    Engine& engine_;
+    std::unique_ptr<WalkableMesh> mesh_;
+    std::vector<std::unique_ptr<Walker>> walkers_;
+    bool reportedNoSurface_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+// A walkable mesh built by Recast and the Detour query over it, owned together.
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/math.h"
+#include "platform/physics/shapes.h"
+
+namespace velmora {
+
+// The walker the mesh is made for, in world units and degrees.
+struct WalkerSize {
+    float radius = 0.5f;
+    float height = 2;
+    float climb = 0.4f;
+    float slope = 45;
+    float cellSize = 0.15f;
+};
+
+struct NavMeshDeleter {
+    void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+    void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+};
+
+class WalkableMesh {
+  public:
+    // Nothing when the triangles hold no surface that size of walker can stand on.
+    static std::unique_ptr<WalkableMesh> build(const TriangleSoup& triangles,
+                                               const WalkerSize& size);
+
+    dtNavMeshQuery& query() const { return *query_; }
+    const dtQueryFilter& filter() const { return filter_; }
+    int polygonCount() const { return polygons_; }
+
+    struct Spot {
+        dtPolyRef polygon;
+        Vec3 point;
+    };
+    // The nearest point of the mesh within a box around `position`.
+    std::optional<Spot> nearest(Vec3 position, Vec3 halfExtents) const;
+    // Searches ever wider boxes, so that far-off destinations still find their nearest
+    // walkable point.
+    std::optional<Spot> nearestAnywhere(Vec3 position) const;
+
+  private:
+    std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh_;
+    std::unique_ptr<dtNavMeshQuery, NavMeshDeleter> query_;
+    dtQueryFilter filter_;
+    Vec3 centre_{0, 0, 0};
+    float span_ = 0;  // the mesh's largest extent
+    int polygons_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,372 @@
+#include "platform/physics/bullet_physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "engine/navigation.h"
+
+namespace velmora {
+
+namespace {
+// Broadphase groups: only simulated bodies look for contacts; triggers are found by
+// exact tests of their own, and queries filter by layer instead.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup;
+
+const Vec3 kDefaultGravity{0, -9.81f, 0};
+// Bullet takes a massless body for a static one.
+constexpr float kMinimumMass = 1e-3f;
+
+bool isController(const Collider& c) {
+    return dynamic_cast<const CharacterController*>(&c);
+}
+
+// Either way round, the same key.
+std::pair<const Collider*, const Collider*> unordered(const Collider& a, const Collider& b) {
+    if (std::less<const Collider*>()(&b, &a)) return {&b, &a};
+    return {&a, &b};
+}
+}  // namespace
+
+// Lets ignored pairs through the broadphase but never into the narrow phase, so the
+// switch takes effect in the very next step.
+class BulletPhysics::IgnoringDispatcher : public btCollisionDispatcher {
+  public:
+    IgnoringDispatcher(btCollisionConfiguration* configuration, const BulletPhysics& physics)
+        : btCollisionDispatcher(configuration), physics_(physics) {}
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!physics_.ignored_.empty()) {
+            const Body* x = bodyOf(a);
+            const Body* y = bodyOf(b);
+            if (x && y && physics_.collisionIgnored(*x->collider, *y->collider)) return false;
+        }
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+  private:
+    const BulletPhysics& physics_;
+};
+
+BulletPhysics::BulletPhysics(Engine& engine)
+    : engine_(engine),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<IgnoringDispatcher>(configuration_.get(), *this)),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+    world_->setGravity(toBullet(kDefaultGravity));
+    // Static colliders are refreshed one by one when they move; most never do.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+BulletPhysics::~BulletPhysics() {
+    for (auto& body : bodies_) erase(*body);
+}
+
+Vec3 BulletPhysics::gravity() const {
+    return fromBullet(world_->getGravity());
+}
+
+void BulletPhysics::setGravity(Vec3 g) {
+    world_->setGravity(toBullet(g));
+    for (auto& body : bodies_) {
+        if (auto* rigid = btRigidBody::upcast(body->object.get())) rigid->setGravity(toBullet(g));
+    }
+}
+
+// --- bodies ------------------------------------------------------------------------
+
+bool BulletPhysics::drivesRigidbody(const Collider& collider) const {
+    const Rigidbody* rigid = collider.gameObject().find<Rigidbody>();
+    if (!rigid || !rigid->isActiveAndEnabled()) return false;
+    // The first solid collider of the object carries the body; any others follow it.
+    for (const Collider* c : collider.gameObject().findAll<Collider>()) {
+        if (c->isActiveAndEnabled() && !c->isTrigger && !isController(*c)) return c == &collider;
+    }
+    return false;
+}
+
+btTransform BulletPhysics::placement(const Body& body) const {
+    const Transform& t = body.collider->transform();
+    const Quat rotation = t.rotation();
+    const Vec3 origin = t.position() + rotation * (body.collider->center * body.scale);
+    // A character controller's capsule stays upright whatever its object's rotation.
+    const Quat shapeRotation = isController(*body.collider) ? Quat{1, 0, 0, 0} : rotation;
+    return btTransform(toBullet(shapeRotation), toBullet(origin));
+}
+
+std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
+    auto body = std::make_unique<Body>();
+    body->collider = &collider;
+    body->description = collider.shape();
+    body->scale = collider.transform().lossyScale();
+    body->shape = buildShape(body->description, body->scale);
+    btCollisionShape* shape = body->shape.shape.get();
+    const btTransform start = placement(*body);
+
+    Rigidbody* rigid =
+        drivesRigidbody(collider) ? collider.gameObject().find<Rigidbody>() : nullptr;
+    // Bullet cannot simulate a triangle mesh, so a mesh on a rigid body only follows it.
+    const bool concave = body->description.kind == ColliderShape::Kind::Mesh;
+    body->driver = rigid;
+    body->builtKinematic = rigid && rigid->isKinematic;
+    if (rigid && !rigid->isKinematic && !concave) {
+        const float mass = std::max(rigid->mass, kMinimumMass);
+        btVector3 inertia(0, 0, 0);
+        shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+        info.m_startWorldTransform = start;
+        auto simulated = std::make_unique<btRigidBody>(info);
+        simulated->setLinearVelocity(toBullet(rigid->velocity()));
+        simulated->setAngularVelocity(toBullet(rigid->angularVelocity()));
+        body->object = std::move(simulated);
+        body->simulated = true;
+    } else {
+        body->object = std::make_unique<btCollisionObject>();
+        body->object->setCollisionShape(shape);
+        body->object->setWorldTransform(start);
+        const bool kinematic = rigid || isController(collider);
+        body->object->setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                  : btCollisionObject::CF_STATIC_OBJECT);
+    }
+    if (collider.isTrigger) {
+        body->object->setCollisionFlags(body->object->getCollisionFlags() |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    body->object->setActivationState(DISABLE_DEACTIVATION);
+    body->object->setUserPointer(body.get());
+    body->written = start;
+    return body;
+}
+
+void BulletPhysics::insert(Body& body) {
+    if (body.simulated) {
+        world_->addRigidBody(btRigidBody::upcast(body.object.get()), kDynamicGroup, kDynamicMask);
+        return;
+    }
+    int group = kStaticGroup;
+    if (body.collider->isTrigger) {
+        group = kTriggerGroup;
+    } else if (body.object->isKinematicObject()) {
+        group = kKinematicGroup;
+    }
+    world_->addCollisionObject(body.object.get(), group,
+                               group == kTriggerGroup ? 0 : int(kDynamicGroup));
+}
+
+void BulletPhysics::erase(Body& body) {
+    if (auto* rigid = btRigidBody::upcast(body.object.get())) {
+        world_->removeRigidBody(rigid);
+    } else {
+        world_->removeCollisionObject(body.object.get());
+    }
+}
+
+void BulletPhysics::addCollider(Collider& collider) {
+    if (byCollider_.contains(&collider)) return;
+    std::unique_ptr<Body> body = makeBody(collider);
+    body->serial = nextSerial_++;
+    insert(*body);
+    byCollider_[&collider] = body.get();
+    bodies_.push_back(std::move(body));
+}
+
+void BulletPhysics::removeCollider(Collider& collider) {
+    auto found = byCollider_.find(&collider);
+    if (found == byCollider_.end()) return;
+    Body* body = found->second;
+    erase(*body);
+    byCollider_.erase(found);
+    const auto involves = [&](const auto& entry) {
+        return entry.second.a == &collider || entry.second.b == &collider;
+    };
+    std::erase_if(triggerPairs_, involves);
+    std::erase_if(collisionPairs_, involves);
+    std::erase_if(ignored_, [&](const auto& pair) {
+        return pair.first == &collider || pair.second == &collider;
+    });
+    auto slot = std::find_if(bodies_.begin(), bodies_.end(),
+                             [&](const auto& b) { return b.get() == body; });
+    std::swap(*slot, bodies_.back());
+    bodies_.pop_back();
+}
+
+void BulletPhysics::rebuildBodies(GameObject& object) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (&bodies_[i]->collider->gameObject() != &object) continue;
+        Collider& collider = *bodies_[i]->collider;
+        std::unique_ptr<Body> fresh = makeBody(collider);
+        fresh->serial = bodies_[i]->serial;
+        erase(*bodies_[i]);
+        insert(*fresh);
+        byCollider_[&collider] = fresh.get();
+        bodies_[i] = std::move(fresh);
+    }
+}
+
+// --- stepping ----------------------------------------------------------------------
+
+void BulletPhysics::place(Body& body) {
+    const btTransform where = placement(body);
+    if (where == body.object->getWorldTransform()) return;
+    body.object->setWorldTransform(where);
+    world_->updateSingleAabb(body.object.get());
+}
+
+void BulletPhysics::syncDynamic(Body& body) {
+    auto& simulated = *btRigidBody::upcast(body.object.get());
+    Rigidbody& rigid = *body.driver;
+    // Game code moved the object since the last step: the body jumps there.
+    const btTransform where = placement(body);
+    if (!(where == body.written)) {
+        simulated.setWorldTransform(where);
+        simulated.setInterpolationWorldTransform(where);
+        body.written = where;
+    }
+    const float mass = std::max(rigid.mass, kMinimumMass);
+    if (simulated.getMass() != mass) {
+        btVector3 inertia(0, 0, 0);
+        simulated.getCollisionShape()->calculateLocalInertia(mass, inertia);
+        simulated.setMassProps(mass, inertia);
+        simulated.updateInertiaTensor();
+    }
+    simulated.setDamping(rigid.drag, rigid.angularDrag);
+    simulated.setFlags(rigid.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    simulated.setGravity(rigid.useGravity ? world_->getGravity() : btVector3(0, 0, 0));
+    simulated.setAngularFactor(rigid.freezeRotation ? 0 : 1);
+    if (rigid.takeVelocityChange()) {
+        simulated.setLinearVelocity(toBullet(rigid.velocity()));
+        simulated.setAngularVelocity(toBullet(rigid.angularVelocity()));
+    }
+    if (rigid.freezeRotation) simulated.setAngularVelocity(btVector3(0, 0, 0));
+    simulated.applyCentralForce(toBullet(rigid.takePendingForce()));
+}
+
+void BulletPhysics::sync(size_t index) {
+    Body& body = *bodies_[index];
+    Collider& collider = *body.collider;
+    if (collider.shape() != body.description || collider.transform().lossyScale() != body.scale ||
+        (body.driver && body.driver->isKinematic != body.builtKinematic)) {
+        rebuildBodies(collider.gameObject());
+        return;
+    }
+    if (body.simulated) {
+        syncDynamic(body);
+    } else {
+        place(body);
+    }
+}
+
+void BulletPhysics::syncTransforms() {
+    for (size_t i = 0; i < bodies_.size(); ++i) sync(i);
+}
+
+void BulletPhysics::writeBack(Body& body) {
+    auto& simulated = *btRigidBody::upcast(body.object.get());
+    const btTransform& t = simulated.getWorldTransform();
+    const Quat rotation = fromBullet(t.getRotation());
+    Transform& transform = body.collider->transform();
+    transform.setRotation(rotation);
+    transform.setPosition(fromBullet(t.getOrigin()) -
+                          rotation * (body.collider->center * body.scale));
+    body.written = placement(body);
+    body.driver->simulated(fromBullet(simulated.getLinearVelocity()),
+                           fromBullet(simulated.getAngularVelocity()));
+}
+
+void BulletPhysics::step(float dt) {
+    syncTransforms();
+    world_->stepSimulation(dt, 0);
+    for (auto& body : bodies_) {
+        if (body->simulated) writeBack(*body);
+    }
+    detectTriggers();
+    detectCollisions();
+}
+
+// --- ignoring ----------------------------------------------------------------------
+
+void BulletPhysics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    const auto pair = unordered(a, b);
+    if (ignore) {
+        ignored_.insert(pair);
+    } else {
+        ignored_.erase(pair);
+    }
+    // Pairs that already touch keep their contact points unless they are dropped.
+    for (Collider* c : {&a, &b}) {
+        auto found = byCollider_.find(c);
+        if (found == byCollider_.end()) continue;
+        if (btBroadphaseProxy* proxy = found->second->object->getBroadphaseHandle()) {
+            broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+        }
+    }
+}
+
+bool BulletPhysics::collisionIgnored(const Collider& a, const Collider& b) const {
+    return ignored_.contains(unordered(a, b));
+}
+
+// --- queries -----------------------------------------------------------------------
+
+namespace {
+class LayerRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+  public:
+    LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask)
+        : ClosestRayResultCallback(from, to), mask_(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* body = bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return body && (layers::bit(body->collider->layer()) & mask_) != 0;
+    }
+
+  private:
+    std::uint32_t mask_;
+};
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+void BulletPhysics::reportOnce(bool& reported, const std::string& text) {
+    if (std::exchange(reported, true)) return;
+    engine_.log().warning(text, " (reported once)");
+}
+
+bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
+                            std::uint32_t layerMask) {
+    const float length = glm::length(direction);
+    if (!finite(origin) || !std::isfinite(length) || length < 1e-12f || std::isnan(maxDistance)) {
+        reportOnce(reportedBadRay_,
+                   "physics: a ray cast with a zero, NaN or infinite direction "
+                   "or origin hits nothing");
+        return false;
+    }
+    if (maxDistance <= 0 || bodies_.empty()) return false;
+    const Vec3 unit = direction / length;
+    // An endless ray only needs to reach past the farthest collider.
+    btVector3 low, high;
+    broadphase_->getBroadphaseAabb(low, high);
+    const Vec3 reach =
+        glm::max(glm::abs(fromBullet(low) - origin), glm::abs(fromBullet(high) - origin));
+    const float range = std::min(maxDistance, glm::length(reach) + 1.0f);
+    const btVector3 from = toBullet(origin);
+    const btVector3 to = toBullet(origin + unit * range);
+    LayerRayCallback callback(from, to, layerMask);
+    world_->rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    hit.collider = bodyOf(callback.m_collisionObject)->collider;
+    hit.point = fromBullet(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(fromBullet(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * range;
+    return true;
+}
+
+}  // namespace velmora

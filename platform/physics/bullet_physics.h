@@ -1,0 +1,121 @@
+#pragma once
+// The physics world on Bullet: one collision object per enabled collider, stepped on
+// the engine's fixed step, with exact trigger tests and contact callbacks.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics.h"
+#include "platform/physics/shapes.h"
+
+namespace velmora {
+
+// A collider as Bullet knows it; the collision object's user pointer leads back here.
+struct Body {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;  // registration order, so that callbacks come in a stable order
+    ColliderShape description;
+    Vec3 scale{1, 1, 1};
+    BuiltShape shape;
+    std::unique_ptr<btCollisionObject> object;
+    Rigidbody* driver = nullptr;  // the rigid body this collider carries, if any
+    bool simulated = false;       // moved by the simulation rather than by its transform
+    bool builtKinematic = false;  // the rigid body was kinematic when this was built
+    btTransform written;          // where the simulation last put the object
+};
+
+inline Body* bodyOf(const btCollisionObject* object) {
+    return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;
+}
+
+class BulletPhysics : public Physics {
+  public:
+    explicit BulletPhysics(Engine& engine);
+    ~BulletPhysics() override;
+
+    void step(float dt) override;
+    bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
+                 std::uint32_t layerMask) override;
+    using Physics::raycast;
+    void ignoreCollision(Collider& a, Collider& b, bool ignore) override;
+    bool collisionIgnored(const Collider& a, const Collider& b) const override;
+    Vec3 gravity() const override;
+    void setGravity(Vec3 g) override;
+    void syncTransforms() override;
+
+    void addCollider(Collider& collider) override;
+    void removeCollider(Collider& collider) override;
+    void rebuildBodies(GameObject& object) override;
+    int moveController(CharacterController& controller, Vec3 delta) override;
+
+    void sceneLoaded(Scene&) override {}
+    size_t bodyCount() const { return bodies_.size(); }
+
+  private:
+    struct PairKey {
+        std::uint64_t first, second;
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct Touching {
+        Collider* a;
+        Collider* b;
+    };
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        Collision seenByA;
+        Collision seenByB;
+    };
+    class IgnoringDispatcher;
+
+    std::unique_ptr<Body> makeBody(Collider& collider) const;
+    void insert(Body& body);
+    void erase(Body& body);
+    void sync(size_t index);
+    void place(Body& body);
+    void syncDynamic(Body& body);
+    void writeBack(Body& body);
+    btTransform placement(const Body& body) const;
+    bool drivesRigidbody(const Collider& collider) const;
+    static PairKey keyOf(const Body& a, const Body& b);
+
+    void detectTriggers();
+    void detectCollisions();
+    std::vector<Body*> triggerCandidates(Body& trigger);
+    bool touching(Body& a, Body& b);
+    bool moves(const Body& body) const;
+    void tell(Collider& self, std::string_view routine,
+              const std::function<void(Component&)>& call);
+
+    // Sweep-and-slide of a character controller.
+    struct Sweep;
+    Sweep sweepCapsule(const CharacterController& controller, const btConvexShape& capsule,
+                       Vec3 from, Vec3 motion) const;
+    bool tryStepUp(const CharacterController& controller, const btConvexShape& capsule,
+                   Vec3& position, Vec3 horizontal) const;
+    void reportOnce(bool& reported, const std::string& text);
+
+    Engine& engine_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<IgnoringDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::unordered_map<const Collider*, Body*> byCollider_;
+    std::uint64_t nextSerial_ = 1;
+    std::set<std::pair<const Collider*, const Collider*>> ignored_;
+    std::map<PairKey, Touching> triggerPairs_;
+    std::map<PairKey, Touching> collisionPairs_;
+    bool reportedBadRay_ = false;
+    bool reportedBadMove_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,175 @@
+// Trigger and collision callbacks, worked out once per fixed step after the
+// simulation has moved everything.
+
+#include "engine/navigation.h"
+#include "platform/physics/bullet_physics.h"
+
+namespace velmora {
+
+namespace {
+// Bullet keeps contact points a little apart before dropping them; only closer ones
+// count as touching.
+constexpr float kTouchingDistance = 0.01f;
+
+class CandidateCollector : public btBroadphaseAabbCallback {
+  public:
+    explicit CandidateCollector(const Body& self) : self_(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        Body* other = bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (other && other != &self_) found.push_back(other);
+        return true;
+    }
+    std::vector<Body*> found;
+
+  private:
+    const Body& self_;
+};
+
+class TouchTest : public btCollisionWorld::ContactResultCallback {
+  public:
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= 0) touching = true;
+        return 0;
+    }
+    bool touching = false;
+};
+
+Vec3 velocityOf(const btCollisionObject* object) {
+    const btRigidBody* rigid = btRigidBody::upcast(object);
+    return rigid ? fromBullet(rigid->getLinearVelocity()) : Vec3{0, 0, 0};
+}
+
+Collision seenFrom(Collider& other, Vec3 relativeVelocity) {
+    return {.collider = &other,
+            .rigidbody = other.attachedRigidbody(),
+            .relativeVelocity = relativeVelocity,
+            .contacts = {}};
+}
+}  // namespace
+
+BulletPhysics::PairKey BulletPhysics::keyOf(const Body& a, const Body& b) {
+    return a.serial < b.serial ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
+}
+
+bool BulletPhysics::moves(const Body& body) const {
+    const GameObject& object = body.collider->gameObject();
+    return object.findInParent<Rigidbody>() || object.findInParent<CharacterController>() ||
+           object.findInParent<NavMeshAgent>();
+}
+
+std::vector<Body*> BulletPhysics::triggerCandidates(Body& trigger) {
+    btVector3 low, high;
+    trigger.object->getCollisionShape()->getAabb(trigger.object->getWorldTransform(), low, high);
+    CandidateCollector collector(trigger);
+    broadphase_->aabbTest(low, high, collector);
+    return std::move(collector.found);
+}
+
+bool BulletPhysics::touching(Body& a, Body& b) {
+    TouchTest test;
+    world_->contactPairTest(a.object.get(), b.object.get(), test);
+    return test.touching;
+}
+
+void BulletPhysics::tell(Collider& self, std::string_view routine,
+                         const std::function<void(Component&)>& call) {
+    if (!self.liveness()->alive) return;
+    const auto& components = self.gameObject().components();
+    // Indexing: a callback may add a component to the object.
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (c.isActiveAndEnabled()) engine_.dispatch(c, routine, [&] { call(c); });
+    }
+}
+
+void BulletPhysics::detectTriggers() {
+    std::map<PairKey, Touching> now;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body& trigger = *bodies_[i];
+        if (!trigger.collider->isTrigger) continue;
+        const bool triggerMoves = moves(trigger);
+        for (Body* other : triggerCandidates(trigger)) {
+            const PairKey key = keyOf(trigger, *other);
+            if (now.contains(key) || (!triggerMoves && !moves(*other))) continue;
+            if (collisionIgnored(*trigger.collider, *other->collider)) continue;
+            if (!touching(trigger, *other)) continue;
+            const bool triggerFirst = trigger.serial < other->serial;
+            now[key] = triggerFirst ? Touching{trigger.collider, other->collider}
+                                    : Touching{other->collider, trigger.collider};
+        }
+    }
+    std::vector<Touching> entered, left;
+    for (const auto& [key, pair] : now) {
+        if (!triggerPairs_.contains(key)) entered.push_back(pair);
+    }
+    for (const auto& [key, pair] : triggerPairs_) {
+        if (!now.contains(key)) left.push_back(pair);
+    }
+    triggerPairs_ = std::move(now);
+    for (const Touching& p : entered) {
+        tell(*p.a, "onTriggerEnter", [&](Component& c) { c.onTriggerEnter(*p.b); });
+        tell(*p.b, "onTriggerEnter", [&](Component& c) { c.onTriggerEnter(*p.a); });
+    }
+    for (const Touching& p : left) {
+        tell(*p.a, "onTriggerExit", [&](Component& c) { c.onTriggerExit(*p.b); });
+        tell(*p.b, "onTriggerExit", [&](Component& c) { c.onTriggerExit(*p.a); });
+    }
+}
+
+void BulletPhysics::detectCollisions() {
+    std::map<PairKey, Contact> now;
+    btDispatcher& dispatcher = *world_->getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        Body* x = bodyOf(manifold->getBody0());
+        Body* y = bodyOf(manifold->getBody1());
+        if (!x || !y || x->collider->isTrigger || y->collider->isTrigger) continue;
+        if (collisionIgnored(*x->collider, *y->collider)) continue;
+        const bool xFirst = x->serial < y->serial;
+        Body& a = xFirst ? *x : *y;
+        Body& b = xFirst ? *y : *x;
+        const Vec3 va = velocityOf(a.object.get());
+        const Vec3 vb = velocityOf(b.object.get());
+        auto [entry, fresh] = now.try_emplace(
+            keyOf(a, b), Contact{a.collider, b.collider, seenFrom(*b.collider, vb - va),
+                                 seenFrom(*a.collider, va - vb)});
+        for (int k = 0; k < manifold->getNumContacts(); ++k) {
+            const btManifoldPoint& point = manifold->getContactPoint(k);
+            if (point.getDistance() > kTouchingDistance) continue;
+            // Bullet's normal points from its second body towards its first.
+            const Vec3 towardsX = fromBullet(point.m_normalWorldOnB);
+            const Vec3 where =
+                fromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            const float gap = point.getDistance();
+            entry->second.seenByA.contacts.push_back({where, xFirst ? towardsX : -towardsX, gap});
+            entry->second.seenByB.contacts.push_back({where, xFirst ? -towardsX : towardsX, gap});
+        }
+        if (entry->second.seenByA.contacts.empty() && fresh) now.erase(entry);
+    }
+    std::vector<Contact> entered, stayed;
+    std::vector<Touching> left;
+    for (auto& [key, contact] : now) {
+        (collisionPairs_.contains(key) ? stayed : entered).push_back(contact);
+    }
+    for (const auto& [key, pair] : collisionPairs_) {
+        if (!now.contains(key)) left.push_back(pair);
+    }
+    collisionPairs_.clear();
+    for (const auto& [key, contact] : now) collisionPairs_[key] = {contact.a, contact.b};
+
+    const auto both = [&](Contact& contact, std::string_view routine,
+                          void (Component::*moment)(Collision&)) {
+        tell(*contact.a, routine, [&](Component& c) { (c.*moment)(contact.seenByA); });
+        tell(*contact.b, routine, [&](Component& c) { (c.*moment)(contact.seenByB); });
+    };
+    for (Contact& contact : entered)
+        both(contact, "onCollisionEnter", &Component::onCollisionEnter);
+    for (Contact& contact : stayed) both(contact, "onCollisionStay", &Component::onCollisionStay);
+    for (const Touching& pair : left) {
+        Contact contact{pair.a, pair.b, seenFrom(*pair.b, Vec3{0}), seenFrom(*pair.a, Vec3{0})};
+        both(contact, "onCollisionExit", &Component::onCollisionExit);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics.h"
+#include "tests/engine/physics/contact_recorder.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::ContactRecorder;
+using testing::TestEngine;
+
+// A floor, a gate volume across the way, a crate that sits in the gate without
+// moving, and a player capsule that walks through.
+constexpr const char* kCorridor = R"(
+objects:
+  - name: Floor
+    position: [0, -0.5, 0]
+    components: [BoxCollider: {size: [20, 1, 40]}, ContactRecorder: {}]
+  - name: Gate
+    position: [0, 1, 5]
+    components: [BoxCollider: {isTrigger: true, size: [4, 2, 1]}, ContactRecorder: {}]
+  - name: Crate
+    position: [1.5, 0.5, 5]
+    components: [BoxCollider: {}]
+  - name: Player
+    tag: Player
+    components: [CharacterController: {center: [0, 1, 0], radius: 0.4}, ContactRecorder: {}]
+)";
+
+class Contacts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.registry().add<ContactRecorder>("ContactRecorder");
+        engine.load(kCorridor);
+    }
+    ContactRecorder& heard(const std::string& path) { return engine.get<ContactRecorder>(path); }
+    CharacterController& player() { return engine.get<CharacterController>("@Player"); }
+    // Frames of walking along +z at `speed`.
+    void walk(int frames, float speed = 3) {
+        for (int i = 0; i < frames; ++i) {
+            engine.step();
+            player().simpleMove({0, 0, speed});
+        }
+    }
+    TestEngine engine;
+};
+
+TEST_F(Contacts, WalkingThroughATriggerEntersAndLeavesOnceOnBothSides) {
+    walk(240);  // 12 units: well past the gate
+    EXPECT_GT(player().transform().position().z, 10);
+    for (const char* side : {"@Gate", "@Player"}) {
+        SCOPED_TRACE(side);
+        const std::string other = std::string(side) == "@Gate" ? "Player" : "Gate";
+        EXPECT_EQ(heard(side).count("triggerEnter:" + other), 1);
+        EXPECT_EQ(heard(side).count("triggerExit:" + other), 1);
+    }
+    // Neither the crate nor the floor moves by itself, so they never meet the gate.
+    EXPECT_EQ(heard("@Gate").heard.size(), 2u);
+}
+
+TEST_F(Contacts, TheTriggerIsEnteredOnlyOnceThePlayerReachesIt) {
+    // The capsule's front is 0.4 ahead of its centre, the gate's near face at z 4.5.
+    walk(60);  // 3 units
+    EXPECT_EQ(heard("@Gate").count("triggerEnter:Player"), 0);
+    walk(26);  // about 4.3 units in all
+    EXPECT_EQ(heard("@Gate").count("triggerEnter:Player"), 1);
+    EXPECT_EQ(heard("@Gate").count("triggerExit:Player"), 0);
+}
+
+TEST_F(Contacts, CollisionsBetweenTwoCollidersSwitchOffAndOnAgain) {
+    GameObject& wall = engine.scene().createObject("Wall");
+    wall.transform().setPosition({0, 1, 3});
+    BoxCollider& box = wall.add<BoxCollider>();
+    box.size = {4, 2, 0.2f};
+    engine.step();
+    walk(60);
+    EXPECT_NEAR(player().transform().position().z, 3 - 0.1f - 0.4f - player().skinWidth, 0.02f);
+    EXPECT_GT(heard("@Player").count("controllerHit:Wall"), 0);
+
+    Physics& physics = engine.engine().physics();
+    physics.ignoreCollision(player(), box);
+    EXPECT_TRUE(physics.collisionIgnored(box, player()));
+    walk(40);
+    EXPECT_GT(player().transform().position().z, 4);
+
+    physics.ignoreCollision(player(), box, false);
+    player().transform().setPosition({0, 0, 0});
+    engine.step();
+    walk(60);
+    EXPECT_LT(player().transform().position().z, 2.6f);
+}
+
+TEST_F(Contacts, ARigidBodyLandingOnTheFloorEntersStaysAndLeaves) {
+    GameObject& ball = engine.scene().createObject("Ball");
+    ball.transform().setPosition({5, 1, 0});
+    ball.add<SphereCollider>();
+    ball.add<Rigidbody>();
+    auto& recorder = ball.add<ContactRecorder>();
+    engine.stepSeconds(2);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+    EXPECT_EQ(recorder.count("collisionEnter:Floor"), 1);
+    EXPECT_EQ(heard("@Floor").count("collisionEnter:Ball"), 1);
+    EXPECT_GT(recorder.count("collisionStay:Floor"), 10);
+
+    ball.transform().setPosition({5, 5, 0});
+    engine.step(3);
+    EXPECT_EQ(recorder.count("collisionExit:Floor"), 1);
+    EXPECT_EQ(heard("@Floor").count("collisionExit:Ball"), 1);
+}
+
+}  // namespace
+}  // namespace velmora
