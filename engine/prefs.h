@@ -1,5 +1,8 @@
 #pragma once
-// Integers stored on the device by key.
+// Integers stored on the device by key. Every change is written through at once, so a
+// crash or a killed process loses nothing that was set.
+
+#include <string>
 
 #include "engine/engine.h"
 
@@ -10,6 +13,7 @@ public:
     virtual int getInt(const std::string& key, int fallback = 0) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual bool hasKey(const std::string& key) const = 0;
+    virtual void deleteKey(const std::string& key) = 0;
 };
 
 }  // namespace velmora

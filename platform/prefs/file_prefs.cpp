@@ -1,0 +1,162 @@
+#include "platform/prefs/file_prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace velmora {
+
+namespace {
+constexpr std::string_view kHeader = "# Velmora preferences";
+constexpr std::string_view kEnd = "end";
+
+struct BadFile {
+    int line;
+    std::string reason;
+};
+
+std::optional<int> parseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+// The entries of a whole file, or where it is damaged.
+std::map<std::string, int, std::less<>> parse(std::istream& in) {
+    std::map<std::string, int, std::less<>> values;
+    std::string line;
+    int number = 0;
+    bool ended = false;
+    while (std::getline(in, line)) {
+        ++number;
+        if (ended) {
+            if (!line.empty()) throw BadFile{number, "text after \"end\""};
+            continue;
+        }
+        if (number == 1 && line.starts_with('#')) continue;
+        if (line == kEnd) {
+            ended = true;
+            continue;
+        }
+        const size_t space = line.rfind(' ');
+        std::optional<int> value;
+        if (space != std::string::npos && space > 0)
+            value = parseInt(std::string_view(line).substr(space + 1));
+        if (!value)
+            throw BadFile{number, "expected a key and a whole number, found \"" + line + "\""};
+        values[line.substr(0, space)] = *value;
+    }
+    if (!ended) throw BadFile{number + 1, "the file is cut off before \"end\""};
+    return values;
+}
+
+bool writeWhole(const std::filesystem::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    // The rename must not land before the bytes do, or a power cut leaves an empty file.
+    const bool ok = done == text.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> userPrefsFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "velmora";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "velmora";
+    }
+    return std::nullopt;
+}
+
+FilePrefs::FilePrefs(std::optional<std::filesystem::path> folder, Log& log) : log_(log) {
+    if (folder) file_ = *folder / kFileName;
+    read();
+}
+
+void FilePrefs::read() {
+    if (!file_) return;
+    std::error_code missing;
+    if (!std::filesystem::exists(*file_, missing)) return;  // the first start
+    std::ifstream in(*file_);
+    if (!in) {
+        log_.warning(file_->string(), ": cannot read the preferences; starting without them");
+        return;
+    }
+    try {
+        values_ = parse(in);
+    } catch (const BadFile& bad) {
+        log_.warning(file_->string(), ":", bad.line, ": ", bad.reason,
+                     "; the preferences start empty and the next change replaces the file");
+    }
+    if (in.bad()) {
+        values_.clear();
+        log_.warning(file_->string(), ": cannot read the preferences; starting without them");
+    }
+}
+
+int FilePrefs::getInt(const std::string& key, int fallback) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+bool FilePrefs::hasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+
+void FilePrefs::setInt(const std::string& key, int value) {
+    if (key.empty() || key.find_first_of("\r\n") != std::string::npos) {
+        log_.warning("preferences: refused the key \"", key, "\": it must be one non-empty line");
+        return;
+    }
+    values_[key] = value;
+    write();
+}
+
+void FilePrefs::deleteKey(const std::string& key) {
+    if (values_.erase(key)) write();
+}
+
+void FilePrefs::write() {
+    if (!file_) return;
+    std::ostringstream text;
+    text << kHeader << "\n";
+    for (const auto& [key, value] : values_) text << key << " " << value << "\n";
+    text << kEnd << "\n";
+
+    std::filesystem::path temporary = *file_;
+    temporary += ".tmp";
+    std::error_code error;
+    std::filesystem::create_directories(file_->parent_path(), error);
+    bool ok = !error;
+    if (ok && !writeWhole(temporary, text.str())) {
+        error = std::error_code(errno, std::generic_category());
+        ok = false;
+    }
+    if (ok) std::filesystem::rename(temporary, *file_, error);
+    ok = ok && !error;
+    if (!ok) {
+        if (!writeFailureReported_) {
+            log_.warning(file_->string(), ": cannot write the preferences (", error.message(),
+                         "); they are kept until the game ends");
+        }
+        std::filesystem::remove(temporary, error);
+    }
+    writeFailureReported_ = !ok;
+}
+
+}  // namespace velmora

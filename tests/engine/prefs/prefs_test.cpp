@@ -1,0 +1,141 @@
+#include "engine/prefs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/prefs/file_prefs.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Preferences : public ::testing::Test {
+protected:
+    Preferences() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("velmora-prefs-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(dir);
+    }
+    ~Preferences() override { fs::remove_all(dir); }
+
+    fs::path file() const { return dir / FilePrefs::kFileName; }
+    std::string contents() const {
+        std::ostringstream text;
+        text << std::ifstream(file()).rdbuf();
+        return text.str();
+    }
+    void overwrite(const std::string& text) const {
+        std::ofstream(file(), std::ios::trunc) << text;
+    }
+    int reports(const Log& l) const {
+        int n = 0;
+        for (const Log::Line& line : l.lines())
+            n += line.text.find(file().string()) != std::string::npos;
+        return n;
+    }
+
+    fs::path dir;
+    Log log;
+};
+
+TEST_F(Preferences, ValuesSurviveARestartOfTheGame) {
+    RunOptions options = testing::headlessOptions();
+    options.prefsDir = dir.string();
+    {
+        testing::TestEngine first(options);
+        Prefs& prefs = first.engine().prefs();
+        EXPECT_FALSE(prefs.hasKey("SensSlideData"));
+        EXPECT_EQ(prefs.getInt("SensSlideData", 150), 150);
+        prefs.setInt("SensSlideData", 212);
+        prefs.setInt("musicStatus", 1);
+        prefs.setInt("GDPRoption", 1);
+        prefs.deleteKey("GDPRoption");
+    }
+    testing::TestEngine second(options);
+    Prefs& prefs = second.engine().prefs();
+    EXPECT_EQ(prefs.getInt("SensSlideData"), 212);
+    EXPECT_EQ(prefs.getInt("musicStatus"), 1);
+    EXPECT_FALSE(prefs.hasKey("GDPRoption"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp")) << "the temporary file was renamed";
+}
+
+TEST_F(Preferences, ATruncatedFileCountsAsEmptyIsReportedOnceAndStaysUntilTheNextWrite) {
+    {
+        FilePrefs prefs(dir, log);
+        prefs.setInt("SensSlideData", 150);
+        prefs.setInt("musicStatus", -7);
+    }
+    const std::string whole = contents();
+    // Every cut that loses something; only the last newline may go.
+    for (size_t length = 0; length + 1 < whole.size(); ++length) {
+        overwrite(whole.substr(0, length));
+        Log fresh;
+        FilePrefs prefs(dir, fresh);
+        EXPECT_FALSE(prefs.hasKey("SensSlideData")) << length;
+        EXPECT_FALSE(prefs.hasKey("musicStatus")) << length;
+        prefs.getInt("musicStatus");
+        ASSERT_EQ(reports(fresh), 1) << length;
+        EXPECT_NE(fresh.lines()[0].text.find(file().string() + ":"), std::string::npos);
+        EXPECT_EQ(contents(), whole.substr(0, length)) << "left alone until a write";
+    }
+    overwrite(whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(FilePrefs(dir, log).getInt("musicStatus"), -7);
+    EXPECT_EQ(reports(log), 0);
+
+    overwrite(whole.substr(0, 20));
+    FilePrefs damaged(dir, log);
+    damaged.setInt("GDPRoption", 1);
+    FilePrefs after(dir, log);
+    EXPECT_EQ(after.getInt("GDPRoption"), 1);
+    EXPECT_FALSE(after.hasKey("SensSlideData"));
+}
+
+TEST_F(Preferences, ADamagedLineIsNamedByItsNumber) {
+    fs::create_directories(dir);
+    const std::pair<std::string, std::string> cases[] = {
+        {"# Velmora preferences\nSensSlideData 150\nmusicStatus one\nend\n", ":3: expected a key"},
+        {"SensSlideData 99999999999\nend\n", ":1: expected a key"},
+        {"SensSlideData 150\nend\nmore 1\n", ":3: text after \"end\""},
+        {"SensSlideData 150\n", ":2: the file is cut off"},
+    };
+    for (const auto& [text, where] : cases) {
+        overwrite(text);
+        Log fresh;
+        FilePrefs prefs(dir, fresh);
+        EXPECT_FALSE(prefs.hasKey("SensSlideData")) << text;
+        EXPECT_TRUE(fresh.contains(file().string() + where)) << fresh.lines().at(0).text;
+    }
+}
+
+TEST_F(Preferences, KeysWithSpacesRoundTripAndUnwritableFoldersKeepValuesInMemory) {
+    {
+        FilePrefs prefs(dir, log);
+        prefs.setInt("two words", 3);
+    }
+    EXPECT_EQ(FilePrefs(dir, log).getInt("two words"), 3);
+
+    // A file where the folder should be.
+    fs::create_directories(dir);
+    std::ofstream(dir / "blocker") << "x";
+    FilePrefs stuck(dir / "blocker", log);
+    stuck.setInt("a", 1);
+    stuck.setInt("b", 2);
+    EXPECT_EQ(stuck.getInt("b"), 2);
+    int warnings = 0;
+    for (const Log::Line& line : log.lines())
+        warnings += line.text.find("cannot write") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+
+    stuck.setInt("line\nbreak", 1);
+    EXPECT_FALSE(stuck.hasKey("line\nbreak"));
+}
+
+}  // namespace
+}  // namespace velmora
