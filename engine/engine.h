@@ -194,6 +194,8 @@ public:
     virtual bool applyPendingLoad() = 0;
 };
 
+class Settings;
+
 struct EngineOptions {
     std::uint64_t seed = 0;  // 0: seeded from the clock
     bool seeded = false;
@@ -226,9 +228,11 @@ public:
     Prefs& prefs() const { return need(prefs_, "preferences"); }
     Ads& ads() const { return need(ads_, "adverts"); }
     App& app() const { return need(app_, "application"); }
+    Settings& settings() const { return need(settings_, "settings"); }
 
     bool hasPhysics() const { return physics_ != nullptr; }
     bool hasRenderer() const { return render_ != nullptr; }
+    bool hasUi() const { return ui_ != nullptr; }
 
     void install(std::unique_ptr<SceneManager> s);
     void install(std::unique_ptr<Input> s);
@@ -241,6 +245,7 @@ public:
     void install(std::unique_ptr<Prefs> s);
     void install(std::unique_ptr<Ads> s);
     void install(std::unique_ptr<App> s);
+    void install(std::unique_ptr<Settings> s);
 
     // One whole frame in the engine's order: input, fixed steps (fixedUpdate, physics,
     // contacts), advert events, start, update, sequences, navigation, animation,
@@ -338,6 +343,7 @@ private:
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<App> app_;
+    std::unique_ptr<Settings> settings_;
 };
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/ray.h"
 
 namespace velmora {
 
@@ -20,10 +21,136 @@ struct Texture {
     std::uint64_t revision = 0;
 };
 
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+struct FogSettings {
+    bool enabled = false;
+    Color color{0, 0, 0, 1};
+    FogMode mode = FogMode::ExponentialSquared;
+    float density = 0.01f;    // the exponential modes
+    float startDistance = 0;  // linear: clear up to here, fully fogged at the end
+    float endDistance = 300;
+};
+
+// Holds the scene-wide look (ambient colour, fog), which game code may change at any
+// time; a scene's RenderSettings object sets it when the scene loads.
 class Renderer : public Service {
 public:
+    static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
+
     // Draws the scene from its cameras, then the interface.
     virtual void renderFrame() {}
+    // Draws what the player sees now, interface included, into `out`. False when there
+    // is nothing to draw with (a headless run without a picture).
+    virtual bool capture(Texture& out) {
+        (void)out;
+        return false;
+    }
+    // capture() written as a PNG file; false (and a log line naming the file) on failure.
+    bool saveScreenshot(const std::string& path);
+
+    Color ambientLight() const { return ambient_; }
+    // Red, green and blue are taken; the alpha stays as it was.
+    void setAmbientLight(Color color);
+    const FogSettings& fog() const { return fog_; }
+    void setFog(const FogSettings& fog) { fog_ = fog; }
+
+    // A new scene starts from the defaults, then takes its RenderSettings.
+    void sceneLoaded(Scene& scene) override;
+
+    // Without drawing (a headless run) the renderer only keeps the settings above.
+    explicit Renderer(Engine& engine) : engine_(engine) {}
+
+protected:
+    Engine& engine_;
+
+private:
+    Color ambient_ = kDefaultAmbient;
+    FogSettings fog_;
+};
+
+// The scene's ambient light and distance fog, as a scene file sets them.
+class RenderSettings : public Component {
+public:
+    Color ambientLight = Renderer::kDefaultAmbient;
+    bool fog = FogSettings{}.enabled;
+    Color fogColor = FogSettings{}.color;
+    FogMode fogMode = FogSettings{}.mode;
+    float fogDensity = FogSettings{}.density;
+    float fogStartDistance = FogSettings{}.startDistance;
+    float fogEndDistance = FogSettings{}.endDistance;
+
+    void fields(Fields& f) override;
+    void awake() override { apply(); }
+    void apply();
+};
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    // Cameras draw from the lowest depth up; a camera that does not clear the colour
+    // draws over the ones before it.
+    float depth = 0;
+    bool clearColor = true;
+    Color backgroundColor{0, 0, 0, 1};
+
+    void fields(Fields& f) override;
+
+    // The screen this camera draws on (the window or the offscreen picture).
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    // Screen points are pixels from the bottom left; z is the distance in front of the
+    // camera along its forward axis.
+    Vec3 screenToWorldPoint(Vec3 screen) const;
+    Vec3 worldToScreenPoint(Vec3 world) const;
+    // Starts on the near plane and points away from the camera through the screen point.
+    Ray screenPointToRay(Vec2 screen) const;
+    Ray screenPointToRay(Vec3 screen) const { return screenPointToRay(Vec2{screen.x, screen.y}); }
+    CameraView view() const;
+
+    // For drawing: the view as the graphics card expects it (looking down -z) and the
+    // perspective projection.
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+};
+
+namespace camera {
+// The enabled camera on an active object tagged "MainCamera", or nullptr.
+Camera* findMain(const Scene& scene);
+// The same; throws MissingReference when there is none, as game code reads it straight.
+Camera& main(const Scene& scene);
+}  // namespace camera
+
+struct Material {
+    Color color{1, 1, 1, 1};  // an alpha below 1 draws see-through
+    Asset<Texture> mainTexture;
+    Vec2 mainTextureOffset{0, 0};
+    Vec2 mainTextureScale{1, 1};
+    Color emission{0, 0, 0, 1};  // light the surface gives off, unaffected by lights
+};
+
+// Draws the mesh of the MeshFilter on the same object.
+class MeshRenderer : public Component {
+public:
+    Material material;
+    void fields(Fields& f) override;
+};
+
+enum class LightType { Directional, Point, Spot };
+
+class Light : public Component {
+public:
+    LightType type = LightType::Point;
+    float range = 10;      // point and spot: no light beyond it
+    float spotAngle = 30;  // spot: full angle of the cone, degrees
+    float intensity = 1;
+    Color color{1, 1, 1, 1};
+
+    void fields(Fields& f) override;
 };
 
 }  // namespace velmora

@@ -18,6 +18,7 @@ void installInput(Engine& engine, const RunOptions& options);
 void installPrefs(Engine& engine, const RunOptions& options);
 void installAds(Engine& engine, const RunOptions& options);
 void installApp(Engine& engine, const RunOptions& options);
+void installSettings(Engine& engine, const RunOptions& options);
 
 // An engine with every part installed and the scene list read; the game's component
 // classes are registered by the caller. Throws SceneFileError for a bad scene list.

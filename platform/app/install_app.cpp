@@ -1,26 +1,19 @@
-#include "engine/app.h"
 #include "platform/app/install.h"
+#include "platform/app/sdl_app.h"
 
 namespace velmora {
 
-namespace {
-class DesktopApp : public App {
-public:
-    void quit() override { quit_ = true; }
-    bool quitRequested() const override { return quit_; }
-    bool openURL(const std::string&) override { return false; }
-    int screenWidth() const override { return 1280; }
-    int screenHeight() const override { return 720; }
-    int refreshRate() const override { return 60; }
-    int vSyncCount() const override { return vSync_; }
-    void setVSyncCount(int count) override { vSync_ = count; }
-
-private:
-    bool quit_ = false;
-    int vSync_ = 1;
-};
-}  // namespace
-
-void installApp(Engine& engine, const RunOptions&) { engine.install(std::make_unique<DesktopApp>()); }
+void installApp(Engine& engine, const RunOptions& options) {
+    std::shared_ptr<SdlWindow> window;
+    // Headless runs open nothing unless they must draw a picture, and then offscreen.
+    if (!options.headless) {
+        window = std::make_shared<SdlWindow>(WindowOptions{});
+    } else if (!options.screenshot.empty()) {
+        window = std::make_shared<SdlWindow>(WindowOptions{.visible = false,
+                                                           .width = SystemApp::kHeadlessWidth,
+                                                           .height = SystemApp::kHeadlessHeight});
+    }
+    engine.install(std::make_unique<SystemApp>(engine.log(), std::move(window)));
+}
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "platform/app/install.h"
+#include "platform/app/sdl_events.h"
 #include "platform/core/paths.h"
 #include "platform/scenefile/file_scene_manager.h"
 
@@ -18,9 +19,11 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& options) {
     }
     engine->install(std::make_unique<FileSceneManager>(*engine, assetsDir() / "scenes",
                                                        assetsDir() / "prefabs"));
+    installSettings(*engine, options);
     installApp(*engine, options);
     installPrefs(*engine, options);
     installInput(*engine, options);
+    connectWindowEvents(*engine);
     installPhysics(*engine, options);
     installNavigation(*engine, options);
     installAnimation(*engine, options);

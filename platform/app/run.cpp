@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app.h"
+#include "engine/render.h"
 #include "platform/app/inspect.h"
 #include "platform/app/install.h"
 #include "platform/scenefile/file_scene_manager.h"
@@ -19,13 +20,23 @@ bool finished(const RunOptions& o, long frames, double seconds) {
     return o.seconds && seconds >= *o.seconds - 1e-9;
 }
 
-// Frame time of a windowed run: real time, paced to the target frame rate.
+// Frames a second a window runs at: the target frame rate when the game sets one,
+// otherwise the display's rate, which a display without a real refresh (Xvfb) would
+// not hold the loop to.
+int pacedFrameRate(Engine& engine) {
+    const int target = engine.time().targetFrameRate();
+    if (target > 0) return target;
+    const App& app = engine.app();
+    return app.vSyncCount() > 0 ? app.refreshRate() / app.vSyncCount() : 0;
+}
+
+// Frame time of a windowed run: real time, paced to the frame rate.
 class FramePacer {
 public:
-    float next(int targetFrameRate) {
+    float next(int framesPerSecond) {
         using Clock = std::chrono::steady_clock;
-        if (targetFrameRate > 0) {
-            const auto due = last_ + std::chrono::duration<double>(1.0 / targetFrameRate);
+        if (framesPerSecond > 0) {
+            const auto due = last_ + std::chrono::duration<double>(1.0 / framesPerSecond);
             std::this_thread::sleep_until(due);
         }
         const auto now = Clock::now();
@@ -68,7 +79,7 @@ int run(const RunOptions& options, const RegisterComponents& registerGame, std::
     long frames = 0;
     double seconds = 0;
     while (!finished(options, frames, seconds)) {
-        const float dt = options.headless ? options.dt : pacer.next(engine->time().targetFrameRate());
+        const float dt = options.headless ? options.dt : pacer.next(pacedFrameRate(*engine));
         engine->frame(dt);
         ++frames;
         seconds += dt;
@@ -76,10 +87,13 @@ int run(const RunOptions& options, const RegisterComponents& registerGame, std::
     }
 
     int status = 0;
-    for (const std::string& spec : options.prints) {
+    if (!options.screenshot.empty() && !engine->render().saveScreenshot(options.screenshot)) {
+        status = 2;
+    }
+    for (const std::string& query : options.prints) {
         std::string error;
-        if (auto value = inspect(engine->scene(), spec, error)) {
-            out << spec << " = " << *value << "\n";
+        if (auto value = inspect(engine->scene(), query, error)) {
+            out << query << " = " << *value << "\n";
         } else {
             err << error << "\n";
             status = 2;

@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
+#include "engine/settings.h"
 #include "engine/ui.h"
 
 namespace velmora {
@@ -151,6 +152,7 @@ void Engine::install(std::unique_ptr<Ui> s) { ui_ = std::move(s); }
 void Engine::install(std::unique_ptr<Prefs> s) { prefs_ = std::move(s); }
 void Engine::install(std::unique_ptr<Ads> s) { ads_ = std::move(s); }
 void Engine::install(std::unique_ptr<App> s) { app_ = std::move(s); }
+void Engine::install(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
 
 void Engine::forEachService(const std::function<void(Service&)>& call) {
     Service* all[] = {scenes_.get(), input_.get(),  physics_.get(), navigation_.get(),

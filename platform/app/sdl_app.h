@@ -1,0 +1,55 @@
+#pragma once
+// The application around the game on a desktop: the window (when there is one), the
+// browser, quitting, and the screen's size and refresh rate.
+
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "platform/app/sdl_window.h"
+
+namespace velmora {
+
+class SystemApp : public App {
+public:
+    // A headless run's screen; also the size of its offscreen pictures.
+    static constexpr int kHeadlessWidth = 1280;
+    static constexpr int kHeadlessHeight = 720;
+
+    // `window` may be empty (a headless run). `browserLauncher` is the program that
+    // opens an address, found on the PATH and given the address as its one argument.
+    SystemApp(Log& log, std::shared_ptr<SdlWindow> window,
+              std::string browserLauncher = "xdg-open");
+    ~SystemApp() override;
+
+    void quit() override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_; }
+    bool openURL(const std::string& address) override;
+    int screenWidth() const override;
+    int screenHeight() const override;
+    int refreshRate() const override;
+    int vSyncCount() const override { return vSyncCount_; }
+    void setVSyncCount(int count) override;
+
+    const std::shared_ptr<SdlWindow>& window() const { return window_; }
+
+private:
+    // Collects launchers that have finished, so none is left a zombie.
+    void reapLaunchers();
+
+    Log& log_;
+    std::shared_ptr<SdlWindow> window_;
+    std::string browserLauncher_;
+    std::vector<pid_t> launchers_;
+    bool quitRequested_ = false;
+    int vSyncCount_ = 1;
+};
+
+// Only these are handed to the browser: http:// or https:// followed by an address
+// without spaces or control characters.
+bool isWebAddress(const std::string& address);
+
+}  // namespace velmora

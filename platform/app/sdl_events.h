@@ -1,0 +1,15 @@
+#pragma once
+// Feeds the window's events into the engine each frame: the mouse as finger 0,
+// touches as further fingers, keys as key codes, the close button as quitting.
+
+#include "engine/engine.h"
+
+namespace velmora {
+
+// Adds the window's event queue as an input source when the run has a visible window.
+void connectWindowEvents(Engine& engine);
+
+// SDL's key symbol as the engine's key code, or -1 for a key the game has no code for.
+int keyCodeFromSdl(int symbol);
+
+}  // namespace velmora

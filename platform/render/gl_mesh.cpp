@@ -1,0 +1,62 @@
+#include "platform/render/gl_mesh.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+};
+
+void attribute(GLuint index, GLint size, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GlMesh::GlMesh(const Mesh& mesh)
+    : vertexArray_(generateGl<GlVertexArray>(glGenVertexArrays)),
+      vertices_(generateGl<GlBuffer>(glGenBuffers)),
+      indices_(generateGl<GlBuffer>(glGenBuffers)),
+      indexCount_(static_cast<GLsizei>(mesh.indices.size())) {
+    std::vector<Vertex> packed(mesh.positions.size());
+    Vec3 low{0, 0, 0}, high{0, 0, 0};
+    if (!mesh.positions.empty()) low = high = mesh.positions[0];
+    for (size_t i = 0; i < packed.size(); ++i) {
+        packed[i].position = mesh.positions[i];
+        packed[i].normal = i < mesh.normals.size() ? mesh.normals[i] : Vec3{0, 1, 0};
+        packed[i].uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{0, 0};
+        low = glm::min(low, mesh.positions[i]);
+        high = glm::max(high, mesh.positions[i]);
+    }
+    boundsCentre_ = (low + high) * 0.5f;
+    boundsRadius_ = glm::length(high - low) * 0.5f;
+
+    glBindVertexArray(vertexArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(Vertex)),
+                 packed.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    attribute(2, 2, offsetof(Vertex, uv));
+    glBindVertexArray(0);
+}
+
+void GlMesh::draw() const {
+    glBindVertexArray(vertexArray_.get());
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+// A mesh on the graphics card: one interleaved vertex buffer and an index buffer.
+
+#include "engine/mesh.h"
+#include "platform/render/gl_objects.h"
+
+namespace velmora {
+
+class GlMesh {
+public:
+    GlMesh() = default;
+    explicit GlMesh(const Mesh& mesh);
+
+    void draw() const;
+    // A sphere around every vertex, in the mesh's own space, for culling.
+    Vec3 boundsCentre() const { return boundsCentre_; }
+    float boundsRadius() const { return boundsRadius_; }
+
+private:
+    GlVertexArray vertexArray_;
+    GlBuffer vertices_;
+    GlBuffer indices_;
+    GLsizei indexCount_ = 0;
+    Vec3 boundsCentre_{0, 0, 0};
+    float boundsRadius_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+#include "platform/render/render_target.h"
+
+#include <stdexcept>
+
+namespace velmora {
+
+namespace {
+
+GlRenderbuffer storage(GLenum format, int width, int height) {
+    GlRenderbuffer buffer = generateGl<GlRenderbuffer>(glGenRenderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.get());
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    return buffer;
+}
+
+}  // namespace
+
+void RenderTarget::bind(int width, int height) {
+    if (!framebuffer_ || width != width_ || height != height_) {
+        framebuffer_ = generateGl<GlFramebuffer>(glGenFramebuffers);
+        colour_ = storage(GL_RGBA8, width, height);
+        depth_ = storage(GL_DEPTH24_STENCIL8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  colour_.get());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth_.get());
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error("the frame buffer cannot be made");
+        }
+        width_ = width;
+        height_ = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    glViewport(0, 0, width_, height_);
+}
+
+void RenderTarget::blitToWindow(int windowWidth, int windowHeight) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Texture RenderTarget::read() const {
+    Texture picture;
+    picture.width = width_;
+    picture.height = height_;
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<size_t>(height_));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    picture.rgba.resize(bottomUp.size());
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (height_ - 1 - y)), row,
+                    picture.rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    for (size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+    return picture;
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// The picture a frame is drawn into: colour and depth at the screen's size. Drawing
+// here rather than into the window keeps screenshots the same with and without one.
+
+#include "engine/render.h"
+#include "platform/render/gl_objects.h"
+
+namespace velmora {
+
+class RenderTarget {
+public:
+    // Makes or remakes the buffers when the size changed, and binds them for drawing.
+    void bind(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Copies the picture onto the window's back buffer.
+    void blitToWindow(int windowWidth, int windowHeight) const;
+    // The picture as it looks, rows from the top, fully opaque.
+    Texture read() const;
+
+private:
+    GlFramebuffer framebuffer_;
+    GlRenderbuffer colour_;
+    GlRenderbuffer depth_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace velmora

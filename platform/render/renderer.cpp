@@ -1,0 +1,145 @@
+// The drawing-independent half of rendering: scene-wide settings, the components'
+// fields and the camera's screen maths, which headless runs and tests use too.
+#include <cmath>
+
+#include "engine/app.h"
+#include "engine/render.h"
+#include "platform/render/png.h"
+
+namespace velmora {
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    Texture picture;
+    if (!capture(picture)) {
+        engine_.log().error(path, ": no picture to save (nothing is drawn in this run)");
+        return false;
+    }
+    std::string error;
+    if (!writePng(path, picture, error)) {
+        engine_.log().error(path, ": cannot write the screenshot: ", error);
+        return false;
+    }
+    return true;
+}
+
+void Renderer::setAmbientLight(Color color) {
+    ambient_ = {color.r, color.g, color.b, ambient_.a};
+}
+
+void Renderer::sceneLoaded(Scene& scene) {
+    ambient_ = kDefaultAmbient;
+    fog_ = {};
+    if (auto* settings = scene.findObjectOfType<RenderSettings>()) settings->apply();
+}
+
+void RenderSettings::fields(Fields& f) {
+    f("ambientLight", ambientLight);
+    f("fog", fog);
+    f("fogColor", fogColor);
+    f("fogMode", fogMode);
+    f("fogDensity", fogDensity);
+    f("fogStartDistance", fogStartDistance);
+    f("fogEndDistance", fogEndDistance);
+}
+
+void RenderSettings::apply() {
+    if (!engine().hasRenderer()) return;
+    Renderer& renderer = render();
+    renderer.setAmbientLight(ambientLight);
+    renderer.setFog({fog, fogColor, fogMode, fogDensity, fogStartDistance, fogEndDistance});
+}
+
+void Camera::fields(Fields& f) {
+    f("fieldOfView", fieldOfView);
+    f("nearClipPlane", nearClipPlane);
+    f("farClipPlane", farClipPlane);
+    f("depth", depth);
+    f("clearColor", clearColor);
+    f("backgroundColor", backgroundColor);
+}
+
+int Camera::pixelWidth() const {
+    return app().screenWidth();
+}
+int Camera::pixelHeight() const {
+    return app().screenHeight();
+}
+
+float Camera::aspect() const {
+    const int height = pixelHeight();
+    return height > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(height) : 1.0f;
+}
+
+CameraView Camera::view() const {
+    return {transform().position(),
+            transform().rotation(),
+            fieldOfView,
+            aspect(),
+            nearClipPlane,
+            {static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())}};
+}
+
+Ray Camera::screenPointToRay(Vec2 screen) const {
+    return velmora::screenPointToRay(view(), screen);
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    // The ray through the point at unit depth reaches depth z at z times its offset.
+    CameraView unitDepth = view();
+    unitDepth.nearClip = 1;
+    const Ray ray = velmora::screenPointToRay(unitDepth, {screen.x, screen.y});
+    return unitDepth.position + (ray.origin - unitDepth.position) * screen.z;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
+    const float tanHalf = std::tan(fieldOfView * kDegToRad * 0.5f);
+    const Vec2 ndc{local.x / (local.z * tanHalf * aspect()), local.y / (local.z * tanHalf)};
+    return {(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth()),
+            (ndc.y + 1) * 0.5f * static_cast<float>(pixelHeight()), local.z};
+}
+
+Mat4 Camera::viewMatrix() const {
+    // Our camera looks down +z; the graphics card's looks down -z.
+    const Mat4 flipForward = glm::scale(Mat4(1), Vec3{1, 1, -1});
+    return flipForward * glm::mat4_cast(glm::inverse(transform().rotation())) *
+           glm::translate(Mat4(1), -transform().position());
+}
+
+Mat4 Camera::projectionMatrix() const {
+    return glm::perspective(fieldOfView * kDegToRad, aspect(), nearClipPlane, farClipPlane);
+}
+
+namespace camera {
+
+Camera* findMain(const Scene& scene) {
+    for (Camera* c : scene.findObjectsOfType<Camera>()) {
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    }
+    return nullptr;
+}
+
+Camera& main(const Scene& scene) {
+    if (Camera* found = findMain(scene)) return *found;
+    throw MissingReference("no enabled camera tagged MainCamera");
+}
+
+}  // namespace camera
+
+void MeshRenderer::fields(Fields& f) {
+    f("color", material.color);
+    f("mainTexture", material.mainTexture);
+    f("mainTextureOffset", material.mainTextureOffset);
+    f("mainTextureScale", material.mainTextureScale);
+    f("emission", material.emission);
+}
+
+void Light::fields(Fields& f) {
+    f("type", type);
+    f("range", range);
+    f("spotAngle", spotAngle);
+    f("intensity", intensity);
+    f("color", color);
+}
+
+}  // namespace velmora

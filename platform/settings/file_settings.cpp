@@ -1,0 +1,77 @@
+#include "platform/settings/file_settings.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace velmora {
+
+// Flattened to dotted keys once, so lookups never touch the parser again.
+struct FileSettings::Values {
+    std::map<std::string, std::string, std::less<>> byKey;
+
+    void flatten(const YAML::Node& node, const std::string& prefix) {
+        if (node.IsMap()) {
+            for (const auto& entry : node) {
+                const std::string name = entry.first.as<std::string>();
+                flatten(entry.second, prefix.empty() ? name : prefix + "." + name);
+            }
+        } else if (node.IsScalar()) {
+            byKey[prefix] = node.Scalar();
+        }
+    }
+};
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+FileSettings::FileSettings(const std::filesystem::path& file, Log& log)
+    : FileSettings(std::filesystem::exists(file) ? readFile(file) : std::string(), file.string(),
+                   log) {
+    if (!std::filesystem::exists(file)) log.error(file.string(), ": no build settings file");
+}
+
+FileSettings::FileSettings(const std::string& text, const std::string& origin, Log& log)
+    : values_(std::make_unique<Values>()), log_(log), origin_(origin) {
+    try {
+        const YAML::Node root = YAML::Load(text);
+        if (!root.IsNull() && !root.IsMap()) {
+            log.error(origin, ": build settings must be a map of keys");
+            return;
+        }
+        values_->flatten(root, "");
+    } catch (const YAML::Exception& e) {
+        log.error(origin, ":", e.mark.line + 1, ":", e.mark.column + 1, ": ", e.msg);
+        values_->byKey.clear();
+    }
+}
+
+FileSettings::~FileSettings() = default;
+
+std::string FileSettings::text(std::string_view key, std::string_view fallback) const {
+    auto found = values_->byKey.find(key);
+    return found != values_->byKey.end() ? found->second : std::string(fallback);
+}
+
+float FileSettings::number(std::string_view key, float fallback) const {
+    auto found = values_->byKey.find(key);
+    if (found == values_->byKey.end()) return fallback;
+    std::istringstream in(found->second);
+    float value = 0;
+    if ((in >> value) && in.eof()) return value;
+    log_.error(origin_, ": ", key, " is not a number");
+    return fallback;
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+// An interface that draws a fixed list of quads and has no elements, so that pictures
+// and timings of the renderer do not depend on the interface's own layout.
+
+#include <vector>
+
+#include "engine/ui.h"
+
+namespace velmora::testing {
+
+class FixedQuads : public Ui {
+public:
+    std::vector<UiQuad> quads;
+
+    void collectDrawList(std::vector<UiQuad>& out) const override {
+        out.insert(out.end(), quads.begin(), quads.end());
+    }
+    GameObject* raycast(Vec2) const override { return nullptr; }
+    void attach(Canvas&) override {}
+    void detach(Canvas&) override {}
+    void attach(KeyboardStick&) override {}
+    void detach(KeyboardStick&) override {}
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,96 @@
+#include "engine/mesh.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scenefile/scene_loader.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+struct Shape {
+    const char* name;
+    Vec3 size;     // of the bounding box
+    float volume;  // enclosed, for closed shapes; 0 for flat ones
+};
+
+class BuiltinMeshes : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(BuiltinMeshes, HaveTheirSizeAndFaceOutward) {
+    const Shape shape = GetParam();
+    const std::shared_ptr<Mesh> mesh = makeBuiltinMesh(shape.name);
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->indices.size() % 3, 0u);
+
+    Vec3 low{1e9f}, high{-1e9f};
+    for (const Vec3& p : mesh->positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    EXPECT_NEAR(high.x - low.x, shape.size.x, 1e-4f);
+    EXPECT_NEAR(high.y - low.y, shape.size.y, 1e-4f);
+    EXPECT_NEAR(high.z - low.z, shape.size.z, 1e-4f);
+
+    // The renderer culls by winding: each triangle must turn toward its normals, and a
+    // closed shape's triangles then enclose a positive volume.
+    float volume = 0;
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+        const std::uint32_t a = mesh->indices[i], b = mesh->indices[i + 1],
+                            c = mesh->indices[i + 2];
+        ASSERT_LT(std::max({a, b, c}), mesh->positions.size());
+        const Vec3 &pa = mesh->positions[a], &pb = mesh->positions[b], &pc = mesh->positions[c];
+        const Vec3 face = glm::cross(pb - pa, pc - pa);
+        EXPECT_GT(glm::dot(face, mesh->normals[a] + mesh->normals[b] + mesh->normals[c]), 0)
+            << "triangle " << i / 3 << " faces inward";
+        volume += glm::dot(pa, glm::cross(pb, pc)) / 6;
+    }
+    if (shape.volume > 0) {
+        EXPECT_NEAR(volume, shape.volume, shape.volume * 0.03f);
+    }
+    for (const Vec3& n : mesh->normals) EXPECT_NEAR(glm::length(n), 1, 1e-4f);
+}
+
+constexpr float kPi = 3.14159265f;
+INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinMeshes,
+                         ::testing::Values(Shape{"box", {1, 1, 1}, 1},
+                                           Shape{"plane", {10, 0, 10}, 0},
+                                           Shape{"quad", {1, 1, 0}, 0},
+                                           Shape{"sphere", {1, 1, 1}, kPi / 6},
+                                           Shape{"capsule", {1, 2, 1}, kPi * 0.25f + kPi / 6},
+                                           Shape{"cylinder", {1, 2, 1}, kPi * 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BuiltinMeshes, FlatShapesFaceTheWayTheirObjectsExpect) {
+    EXPECT_EQ(makeBuiltinMesh("plane")->normals[0], (Vec3{0, 1, 0}));
+    EXPECT_EQ(makeBuiltinMesh("quad")->normals[0], (Vec3{0, 0, -1}));
+}
+
+TEST(BuiltinMeshes, SceneFilesNameThemAndAnUnknownNameIsRefusedWithTheChoices) {
+    testing::TestEngine engine;
+    engine.load(R"(
+objects:
+  - name: Crate
+    components:
+      - MeshFilter: {mesh: box}
+)");
+    EXPECT_EQ(engine.get<MeshFilter>("@Crate").mesh->name, "box");
+    try {
+        engine.load(R"(
+objects:
+  - name: Crate2
+    components:
+      - MeshFilter: {mesh: cube}
+)");
+        ADD_FAILURE() << "an unknown mesh was accepted";
+    } catch (const SceneFileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("test.yaml:5"), std::string::npos) << message;
+        EXPECT_NE(message.find("cube"), std::string::npos) << message;
+        EXPECT_NE(message.find("cylinder"), std::string::npos) << message;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

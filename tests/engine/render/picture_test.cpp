@@ -1,0 +1,183 @@
+// What the renderer draws, read back from an offscreen picture.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "platform/render/png.h"
+#include "tests/engine/render/drawing_engine.h"
+#include "tests/engine/render/fixed_quads.h"
+
+namespace velmora {
+namespace {
+
+using testing::capture;
+using testing::DrawingEngine;
+using testing::meanBrightness;
+using testing::pixel;
+
+// A camera at the origin looking along +z with a flashlight on it, and a grey box
+// 3 units ahead in a scene without ambient light.
+constexpr const char* kLitBox = R"(
+objects:
+  - name: Settings
+    components:
+      - RenderSettings: {ambientLight: [0, 0, 0]}
+  - name: Eye
+    tag: MainCamera
+    components:
+      - Camera: {}
+    children:
+      - name: Flashlight
+        components:
+          - Light: {type: 2, range: 20, spotAngle: 40, intensity: 1.5}
+  - name: Box
+    position: [0, 0, 3]
+    components:
+      - MeshFilter: {mesh: box}
+      - MeshRenderer: {color: [0.8, 0.8, 0.8]}
+)";
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
+        drawing.get()->load(kLitBox);
+        drawing.get()->step();
+    }
+    Engine& engine() { return drawing.get()->engine(); }
+    Texture picture() { return capture(engine()); }
+    testing::Rgb centre(const Texture& p) { return pixel(p, p.width / 2, p.height / 2); }
+
+    DrawingEngine drawing;
+};
+
+TEST_F(Pictures, TheFlashlightLightsTheBoxAndNothingElseDoes) {
+    const Texture lit = picture();
+    ASSERT_EQ(lit.width, 1280);
+    ASSERT_EQ(lit.height, 720);
+    EXPECT_GT(centre(lit).brightness(), 60) << "the box in the beam is not lit";
+    EXPECT_EQ(pixel(lit, 5, 5).brightness(), 0) << "the empty corner is not black";
+
+    drawing.get()->object("@Eye/Flashlight").get<Light>().setEnabled(false);
+    EXPECT_EQ(centre(picture()).brightness(), 0) << "the box shows without any light";
+
+    engine().render().setAmbientLight({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_GT(centre(picture()).brightness(), 40) << "ambient light does not reach the box";
+}
+
+TEST_F(Pictures, TheBeamFallsOffTowardItsEdge) {
+    // A wall across the whole view: bright where the beam points, dark outside its cone.
+    drawing.get()->object("@Box").transform().setLocalScale({40, 40, 1});
+    const Texture wall = picture();
+    const int middle = centre(wall).brightness();
+    EXPECT_GT(middle, 60);
+    EXPECT_LT(pixel(wall, wall.width / 2, 10).brightness(), middle / 4);
+    EXPECT_LT(pixel(wall, 10, wall.height / 2).brightness(), middle / 4);
+}
+
+TEST_F(Pictures, FogHidesWhatIsFarAway) {
+    FogSettings fog;
+    fog.enabled = true;
+    fog.color = {1, 0, 0, 1};
+    fog.mode = FogMode::Linear;
+    fog.startDistance = 0.5f;
+    fog.endDistance = 2;
+    engine().render().setFog(fog);
+    const testing::Rgb seen = centre(picture());
+    EXPECT_EQ(seen.r, 255);
+    EXPECT_EQ(seen.g, 0);
+}
+
+TEST_F(Pictures, SeeThroughMaterialsBlendWithWhatLiesBehind) {
+    drawing.get()->load(R"(
+objects:
+  - name: Veil
+    position: [0, 0, 1.5]
+    components:
+      - MeshFilter: {mesh: quad}
+      - MeshRenderer: {color: [0, 0, 0, 0.5]}
+)");
+    const int behind = centre(picture()).brightness();
+    drawing.get()->object("@Veil").get<MeshRenderer>().material.color.a = 1;
+    const int hidden = centre(picture()).brightness();
+    EXPECT_EQ(hidden, 0) << "the opaque quad does not hide the box";
+    drawing.get()->object("@Veil").get<MeshRenderer>().material.color.a = 0.5f;
+    EXPECT_NEAR(centre(picture()).brightness(), behind, 1);
+    EXPECT_GT(behind, 20);
+}
+
+TEST_F(Pictures, TheInterfaceIsDrawnOverTheSceneFromTheBottomLeft) {
+    auto ui = std::make_unique<testing::FixedQuads>();
+    // A red bar along the bottom left, and a picture whose top row is white and bottom
+    // row blue, which must show the right way up.
+    UiQuad bar;
+    bar.min = {0, 0};
+    bar.max = {200, 50};
+    bar.color = {1, 0, 0, 1};
+    auto twoRows = std::make_shared<Texture>();
+    twoRows->width = 1;
+    twoRows->height = 2;
+    twoRows->rgba = {255, 255, 255, 255, 0, 0, 255, 255};
+    UiQuad badge;
+    badge.min = {600, 300};
+    badge.max = {680, 420};
+    badge.texture = twoRows;
+    UiQuad halfRed = bar;
+    halfRed.min = {1000, 600};
+    halfRed.max = {1100, 700};
+    halfRed.color = {1, 0, 0, 0.5f};
+    ui->quads = {bar, badge, halfRed};
+    engine().install(std::move(ui));
+
+    const Texture p = picture();
+    const auto fromBottom = [&](int x, int y) { return pixel(p, x, p.height - 1 - y); };
+    EXPECT_EQ(fromBottom(100, 25).r, 255);
+    EXPECT_EQ(fromBottom(100, 25).g, 0);
+    EXPECT_EQ(fromBottom(100, 80).r, 0) << "the bar reaches too high";
+    // The badge spans 300..420: its two rows are centred at 390 and 330.
+    EXPECT_EQ(fromBottom(640, 390).b, 255);
+    EXPECT_GT(fromBottom(640, 390).g, 245) << "the picture's top row is not at the top";
+    EXPECT_LT(fromBottom(640, 330).g, 10) << "the picture's bottom row is not at the bottom";
+    EXPECT_NEAR(fromBottom(1050, 650).r, 128, 2) << "half alpha does not blend";
+}
+
+TEST(Screenshots, AHeadlessRunWritesWhatThePlayerSees) {
+    // Also starts Xvfb for the run when only a display can give a context.
+    const DrawingEngine probe;
+    if (!probe.get()) GTEST_SKIP() << probe.whyNot();
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("velmora_shot_" + std::to_string(getpid()) + ".png");
+    const std::string command = std::string(VELMORA_BINARY) +
+                                " --headless --scene RenderDemo --frames 3 --screenshot " +
+                                out.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::string error;
+    const auto shot = readPng(out, error);
+    std::filesystem::remove(out);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width, 1280);
+    EXPECT_EQ(shot->height, 720);
+    // A dark room: mostly dark, and the flashlight's pool of light in the middle is
+    // the brightest part of it.
+    EXPECT_LT(meanBrightness(*shot), 60);
+    int brightest = 0, brightestX = 0;
+    for (int y = 0; y < shot->height; y += 4) {
+        for (int x = 0; x < shot->width; x += 4) {
+            if (pixel(*shot, x, y).brightness() > brightest) {
+                brightest = pixel(*shot, x, y).brightness();
+                brightestX = x;
+            }
+        }
+    }
+    EXPECT_GT(brightest, 60);
+    EXPECT_GT(brightestX, shot->width / 4);
+    EXPECT_LT(brightestX, shot->width * 3 / 4);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render.h"
+#include "platform/render/png.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::TestEngine;
+
+TEST(RenderSettings, ASceneSetsAmbientAndFogAndTheNextSceneStartsAfresh) {
+    TestEngine engine;
+    engine.load(R"(
+objects:
+  - name: Settings
+    components:
+      - RenderSettings:
+          ambientLight: [0.1, 0.2, 0.3]
+          fog: true
+          fogColor: [0.5, 0, 0]
+          fogMode: 0
+          fogStartDistance: 2
+          fogEndDistance: 9
+)");
+    Renderer& renderer = engine.engine().render();
+    EXPECT_EQ(renderer.ambientLight(), (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_TRUE(renderer.fog().enabled);
+    EXPECT_EQ(renderer.fog().mode, FogMode::Linear);
+    EXPECT_EQ(renderer.fog().endDistance, 9);
+
+    // Game code writes the colour only; the alpha is left as it was.
+    renderer.setAmbientLight({0.74f, 0.87f, 1, 0});
+    EXPECT_EQ(renderer.ambientLight(), (Color{0.74f, 0.87f, 1, 1}));
+
+    engine.loadScene("Empty");
+    EXPECT_EQ(renderer.ambientLight(), Renderer::kDefaultAmbient);
+    EXPECT_FALSE(renderer.fog().enabled);
+}
+
+TEST(RenderSettings, AHeadlessRunDrawsNoPictureAndSaysSo) {
+    TestEngine engine;
+    Texture picture;
+    EXPECT_FALSE(engine.engine().render().capture(picture));
+    EXPECT_FALSE(engine.engine().render().saveScreenshot("never.png"));
+    EXPECT_TRUE(engine.log().contains("never.png"));
+    EXPECT_FALSE(std::filesystem::exists("never.png"));
+}
+
+class PngFiles : public ::testing::Test {
+protected:
+    PngFiles() { std::filesystem::create_directories(dir); }
+    ~PngFiles() override { std::filesystem::remove_all(dir); }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velmora_png_" + std::to_string(getpid()));
+};
+
+TEST_F(PngFiles, APngKeepsItsPixelsAndRowOrder) {
+    Texture written;
+    written.width = 2;
+    written.height = 2;
+    written.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128, 10, 20, 30, 255};
+    std::string error;
+    ASSERT_TRUE(writePng(dir / "four.png", written, error)) << error;
+    const auto read = readPng(dir / "four.png", error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->width, 2);
+    EXPECT_EQ(read->height, 2);
+    EXPECT_EQ(read->rgba, written.rgba);
+}
+
+TEST_F(PngFiles, BadOrMissingTexturesAreRefusedNamingTheFile) {
+    std::ofstream(dir / "broken.png") << "not a picture";
+    std::string error;
+    EXPECT_FALSE(readPng(dir / "broken.png", error));
+    EXPECT_FALSE(error.empty());
+
+    TestEngine engine;
+    try {
+        engine.engine().assets().load<Texture>("no_such_picture");
+        ADD_FAILURE() << "a missing texture loaded";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("textures/no_such_picture.png"), std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
