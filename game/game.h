@@ -1,6 +1,8 @@
 #pragma once
 // The game's component classes, by the names scene files use.
 
+#include <string_view>
+
 #include "engine/engine.h"
 
 namespace velmora::game {
@@ -16,5 +18,10 @@ void registerMenusComponents(ComponentRegistry& registry);
 void registerAudioComponents(ComponentRegistry& registry);
 void registerAdsComponents(ComponentRegistry& registry);
 void registerScaresComponents(ComponentRegistry& registry);
+
+// A difficulty chosen on the command line ("easy", "medium", "hard"), written as the
+// menu's difficulty buttons write it; false, and nothing written, for any other text.
+// Defined with the difficulty flags in setup/.
+bool chooseDifficulty(std::string_view level);
 
 }  // namespace velmora::game

@@ -1,7 +1,30 @@
 #include "game/game.h"
+#include "game/monster/AIfollow.h"
+#include "game/monster/DestroyMonsterHeads.h"
+#include "game/monster/EnemyOpenDoors.h"
+#include "game/monster/FootstepSoundMonster.h"
+#include "game/monster/MonsterHandHitDoor.h"
+#include "game/monster/PLaySoundeffects.h"
+#include "game/monster/RobotEyes.h"
+#include "game/monster/VelmoraGone.h"
+#include "game/monster/hitPlayer.h"
+#include "game/monster/monsterBreathing.h"
+#include "game/monster/monsterHandHitGardeDoor.h"
 
 namespace velmora::game {
 
-void registerMonsterComponents(ComponentRegistry&) {}
+void registerMonsterComponents(ComponentRegistry& registry) {
+    registry.add<AIfollow>("AIfollow");
+    registry.add<RobotEyes>("RobotEyes");
+    registry.add<FootstepSoundMonster>("FootstepSoundMonster");
+    registry.add<monsterBreathing>("monsterBreathing");
+    registry.add<PLaySoundeffects>("PLaySoundeffects");
+    registry.add<hitPlayer>("hitPlayer");
+    registry.add<MonsterHandHitDoor>("MonsterHandHitDoor");
+    registry.add<monsterHandHitGardeDoor>("monsterHandHitGardeDoor");
+    registry.add<EnemyOpenDoors>("EnemyOpenDoors");
+    registry.add<VelmoraGone>("VelmoraGone");
+    registry.add<DestroyMonsterHeads>("DestroyMonsterHeads");
+}
 
 }  // namespace velmora::game

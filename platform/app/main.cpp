@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
         std::cerr << parsed.error << "\n" << velmora::usage();
         return 2;
     }
+    velmora::game::chooseDifficulty(parsed.options.difficulty);
     return velmora::run(parsed.options, velmora::game::registerComponents, std::cout, std::cerr);
 }

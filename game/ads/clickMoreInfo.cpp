@@ -1,0 +1,16 @@
+#include "game/ads/clickMoreInfo.h"
+
+#include "engine/app.h"
+#include "engine/settings.h"
+
+namespace velmora::game {
+
+void clickMoreInfo::fields(Fields& f) {
+    f("btn1", btn1);
+}
+
+void clickMoreInfo::click() {
+    app().openURL(engine().settings().text("links.web"));
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,16 @@
+#pragma once
+// Opens the maker's web site; the address is a build setting.
+
+#include "game/menus/OnScreenButton.h"
+
+namespace velmora::game {
+
+class clickMoreInfo : public OnScreenButton {
+  public:
+    void fields(Fields& f) override;
+
+  protected:
+    void click() override;
+};
+
+}  // namespace velmora::game

@@ -1,0 +1,39 @@
+#include "game/ads/startGameOverAds.h"
+
+#include "engine/prefs.h"
+#include "game/menus/SensitivitySlider.h"
+#include "game/menus/Visibility.h"
+#include "game/player/saveSensitivityData.h"
+
+namespace velmora::game {
+
+void startGameOverAds::fields(Fields& f) {
+    f("blackScreen", blackScreen);
+    f("savedValue", savedValue);
+    f("showingAds", showingAds);
+}
+
+void startGameOverAds::methods(Methods& m) {
+    m("toMainMenu", [this] { toMainMenu(); });
+    m("readyToMainMenu", [this] { readyToMainMenu(); });
+}
+
+void startGameOverAds::start() {
+    const int stored = prefs().getInt("SensSlideData");
+    savedValue->get<saveSensitivityData>().sliderValue =
+        static_cast<float>(stored != 0 ? stored : SensitivitySlider::kDefaultSensitivity);
+}
+
+void startGameOverAds::toMainMenu() {
+    if (showingAds) return;
+    showingAds = true;
+    time().setTimeScale(1);
+    show(blackScreen);
+}
+
+void startGameOverAds::readyToMainMenu() {
+    time().setTimeScale(1);
+    scenes().load("Menu");
+}
+
+}  // namespace velmora::game

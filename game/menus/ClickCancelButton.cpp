@@ -1,0 +1,30 @@
+#include "game/menus/ClickCancelButton.h"
+
+#include "game/audio/StopAllSound.h"
+#include "game/menus/Visibility.h"
+
+namespace velmora::game {
+
+void ClickCancelButton::fields(Fields& f) {
+    f("quitGameMenu", quitGameMenu);
+    f("audioStop", audioStop);
+    f("optionsButton", optionsButton);
+    f("joystick", joystick);
+    f("joystickRing", joystickRing);
+    f("reloadButton", reloadButton);
+    f("fireButton", fireButton);
+    f("btn1", btn1);
+}
+
+void ClickCancelButton::click() {
+    time().setTimeScale(1);
+    hide(quitGameMenu);
+    show(optionsButton);
+    show(joystick);
+    show(joystickRing);
+    show(reloadButton);
+    show(fireButton);
+    audioStop->get<StopAllSound>().startSounds();
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,21 @@
+#include "game/menus/ClickHelpButton.h"
+
+#include "game/menus/Visibility.h"
+#include "game/menus/soundEffectsMenu.h"
+
+namespace velmora::game {
+
+void ClickHelpButton::fields(Fields& f) {
+    f("btn1", btn1);
+    f("MenuButtons", MenuButtons);
+    f("HelpMenu", HelpMenu);
+    f("ljudHolder", ljudHolder);
+}
+
+void ClickHelpButton::click() {
+    ljudHolder->get<soundEffectsMenu>().buttonClick();
+    show(HelpMenu);
+    hide(MenuButtons);
+}
+
+}  // namespace velmora::game

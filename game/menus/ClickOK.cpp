@@ -1,0 +1,27 @@
+#include "game/menus/ClickOK.h"
+
+#include "game/audio/StopAllSound.h"
+#include "game/menus/Visibility.h"
+
+namespace velmora::game {
+
+void ClickOK::fields(Fields& f) {
+    f("audioStop", audioStop);
+    f("fadeOut", fadeOut);
+    f("KlickLjud", KlickLjud);
+    f("btn1", btn1);
+}
+
+void ClickOK::click() {
+    audio().playClipAtPoint(KlickLjud, transform().position());
+    audioStop->get<StopAllSound>().stopSounds();
+    show(fadeOut);
+    startSequence(leaveForMainMenu());
+}
+
+Sequence ClickOK::leaveForMainMenu() {
+    co_await waitUnscaled(4);
+    scenes().load("MainMenu");
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,21 @@
+#include "game/menus/ClickPlayButton.h"
+
+#include "game/menus/Visibility.h"
+#include "game/menus/soundEffectsMenu.h"
+
+namespace velmora::game {
+
+void ClickPlayButton::fields(Fields& f) {
+    f("btn1", btn1);
+    f("Menu", Menu);
+    f("difficultyMenu", difficultyMenu);
+    f("ljudHolder", ljudHolder);
+}
+
+void ClickPlayButton::click() {
+    ljudHolder->get<soundEffectsMenu>().buttonClick();
+    show(difficultyMenu);
+    hide(Menu);
+}
+
+}  // namespace velmora::game

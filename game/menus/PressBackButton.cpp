@@ -1,0 +1,29 @@
+#include "game/menus/PressBackButton.h"
+
+#include "engine/input.h"
+#include "game/audio/StopAllSound.h"
+#include "game/menus/Visibility.h"
+
+namespace velmora::game {
+
+void PressBackButton::fields(Fields& f) {
+    f("quitGameMenu", quitGameMenu);
+    f("audioStop", audioStop);
+    f("optionsMenu", optionsMenu);
+    f("optionsButton", optionsButton);
+    f("joystick", joystick);
+    f("joystickRing", joystickRing);
+}
+
+void PressBackButton::update() {
+    if (!input().getKeyDown(keycode::kEscape)) return;
+    time().setTimeScale(0);
+    show(quitGameMenu);
+    audioStop->get<StopAllSound>().stopSounds();
+    hide(optionsMenu);
+    hide(optionsButton);
+    hide(joystick);
+    hide(joystickRing);
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,16 @@
+#include "game/menus/WebLink.h"
+
+#include "engine/app.h"
+#include "engine/settings.h"
+
+namespace velmora::game {
+
+void WebLink::fields(Fields& f) {
+    f("btn1", btn1);
+}
+
+void WebLink::click() {
+    app().openURL(engine().settings().text("links.store"));
+}
+
+}  // namespace velmora::game

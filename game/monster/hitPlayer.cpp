@@ -1,0 +1,22 @@
+#include "game/monster/hitPlayer.h"
+
+#include "game/monster/AIfollow.h"
+#include "game/player/playerRiven.h"
+
+namespace velmora::game {
+
+void hitPlayer::fields(Fields& f) {
+    f("Mom", Mom);
+    f("gameController", gameController);
+}
+
+void hitPlayer::methods(Methods& m) {
+    m("HitP", [this] { HitP(); });
+}
+
+void hitPlayer::HitP() {
+    Mom->get<AIfollow>().checkHitPlayer();
+    gameController->get<playerRiven>().playerGetRiven();
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/scene.h"
+
+namespace velmora::game {
+
+// A wardrobe door's strike volume: each blow of the monster's hand takes 15 of its health.
+class monsterHandHitGardeDoor : public Component {
+  public:
+    static constexpr int kDamage = 15;
+
+    Asset<AudioClip> doorSmashLjud;
+    Ref<GameObject> doorHealthHolder;
+
+    void fields(Fields& f) override;
+    void onTriggerEnter(Collider& other) override;
+};
+
+}  // namespace velmora::game

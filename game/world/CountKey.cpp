@@ -1,0 +1,23 @@
+#include "game/world/CountKey.h"
+
+#include "game/world/taps.h"
+
+namespace velmora::game {
+
+void CountKey::fields(Fields& f) {
+    f("keys", keys);
+    f("keyText", keyText);
+}
+
+void CountKey::update() {
+    keyText->text = shortestDecimal(keys);
+}
+
+void CountKey::countUpKey() {
+    keys += 1;
+}
+void CountKey::countDownKey() {
+    keys -= 1;
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,22 @@
+#include "game/world/DoorCellarClosed.h"
+
+#include "engine/animation.h"
+#include "engine/physics.h"
+#include "game/audio/soundPlay.h"
+
+namespace velmora::game {
+
+void DoorCellarClosed::fields(Fields& f) {
+    f("animationHolder", animationHolder);
+    f("doorClosedLjud", doorClosedLjud);
+}
+
+// Removing itself is what makes the slam happen only once a game.
+void DoorCellarClosed::onTriggerEnter(Collider& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    animationHolder->get<Animation>().play("DoorCloseCellar");
+    playAtPoint(*this, doorClosedLjud);
+    destroy(gameObject());
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,37 @@
+#include "game/world/DoorHealth.h"
+
+#include "game/audio/soundPlay.h"
+#include "game/monster/AIfollow.h"
+#include "game/world/leaves.h"
+
+namespace velmora::game {
+
+void DoorHealth::fields(Fields& f) {
+    f("doorSmashLjud", doorSmashLjud);
+    f("door", door);
+    f("brokenDoor", brokenDoor);
+    f("doorHealth", doorHealth);
+    f("doorDead", doorDead);
+    f("monster", monster);
+    f("DoorStop", DoorStop);
+    f("Trigger", Trigger);
+}
+
+void DoorHealth::update() {
+    if (doorHealth > 0 || doorDead) return;
+    doorDead = true;
+    DoorStop->setActive(false);
+    Trigger->setActive(false);
+    switchOffIntactLeaf(*door);
+    brokenDoor->setActive(true);
+    startSequence(breakDoor());
+}
+
+Sequence DoorHealth::breakDoor() {
+    playAtPoint(*this, doorSmashLjud);
+    monster->get<AIfollow>().breakDoor = false;
+    co_await wait(kRemoveAfterSeconds);
+    destroy(gameObject());
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,53 @@
+#include "game/world/DoorOpenClosed.h"
+
+#include "engine/animation.h"
+#include "game/monster/AIfollow.h"
+#include "game/world/leaves.h"
+
+namespace velmora::game {
+
+void DoorOpenClosed::fields(Fields& f) {
+    f("doorOpen", doorOpen);
+    f("doorTrigger", doorTrigger);
+    f("monster", monster);
+    f("doorCarve", doorCarve);
+    f("DoorMoving", DoorMoving);
+}
+
+void DoorOpenClosed::update() {
+    Animation& animation = gameObject().get<Animation>();
+    if (!doorOpen && animation.isPlaying("dooropen")) {
+        doorOpen = true;
+        DoorMoving = true;
+        gameObject().setTag("Untagged");
+        startSequence(opening());
+    }
+    if (!doorOpen) return;
+    if (animation.isPlaying("doorclosed")) {
+        doorOpen = false;
+        DoorMoving = true;
+        gameObject().setTag("Untagged");
+        startSequence(closing());
+        doorCarve->setActive(false);
+    }
+}
+
+Sequence DoorOpenClosed::opening() {
+    co_await wait(kSwingSeconds);
+    DoorMoving = false;
+    monster->get<AIfollow>().breakDoor = false;
+    gameObject().setTag("doorOpen");
+    doorCarve->setActive(true);
+}
+
+Sequence DoorOpenClosed::closing() {
+    co_await wait(kSwingSeconds);
+    DoorMoving = false;
+    gameObject().setTag("doorClosed");
+}
+
+void DoorOpenClosed::onTriggerEnter(Collider& other) {
+    passThroughWhileSwinging(*this, other, DoorMoving);
+}
+
+}  // namespace velmora::game

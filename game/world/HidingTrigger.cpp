@@ -1,0 +1,20 @@
+#include "game/world/HidingTrigger.h"
+
+#include "engine/physics.h"
+#include "game/monster/AIfollow.h"
+
+namespace velmora::game {
+
+void HidingTrigger::fields(Fields& f) {
+    f("monster", monster);
+}
+
+void HidingTrigger::onTriggerEnter(Collider& other) {
+    if (other.gameObject().compareTag("Player")) monster->get<AIfollow>().playerHiding = true;
+}
+
+void HidingTrigger::onTriggerExit(Collider& other) {
+    if (other.gameObject().compareTag("Player")) monster->get<AIfollow>().playerHiding = false;
+}
+
+}  // namespace velmora::game

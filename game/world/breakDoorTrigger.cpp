@@ -1,0 +1,20 @@
+#include "game/world/breakDoorTrigger.h"
+
+#include "engine/physics.h"
+#include "game/monster/AIfollow.h"
+
+namespace velmora::game {
+
+void breakDoorTrigger::fields(Fields& f) {
+    f("monster", monster);
+}
+
+void breakDoorTrigger::onTriggerEnter(Collider& other) {
+    if (other.gameObject().compareTag("Enemy")) monster->get<AIfollow>().breakDoor = true;
+}
+
+void breakDoorTrigger::onTriggerExit(Collider& other) {
+    if (other.gameObject().compareTag("Enemy")) monster->get<AIfollow>().breakDoor = false;
+}
+
+}  // namespace velmora::game

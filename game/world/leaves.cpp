@@ -1,0 +1,28 @@
+#include "game/world/leaves.h"
+
+#include "engine/physics.h"
+#include "engine/render.h"
+
+namespace velmora::game {
+
+namespace {
+// A leaf carries its solid collider and the trigger volume that notices who comes near.
+Collider& solidColliderOf(const GameObject& leaf) {
+    for (Collider* collider : leaf.findAll<Collider>()) {
+        if (!collider->isTrigger) return *collider;
+    }
+    throw MissingReference("no solid Collider on " + leaf.transform().path());
+}
+}  // namespace
+
+void passThroughWhileSwinging(const Component& leaf, Collider& entering, bool swinging) {
+    if (swinging && !entering.gameObject().compareTag("Player")) return;
+    leaf.physics().ignoreCollision(solidColliderOf(leaf.gameObject()), entering, swinging);
+}
+
+void switchOffIntactLeaf(GameObject& leaf) {
+    leaf.get<MeshRenderer>().setEnabled(false);
+    for (Collider* collider : leaf.findAll<Collider>()) collider->setEnabled(false);
+}
+
+}  // namespace velmora::game

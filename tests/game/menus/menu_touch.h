@@ -1,0 +1,31 @@
+#pragma once
+// Touching things of a 3D menu: fingers put down where the main camera sees a point.
+
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/render.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora::testing {
+
+inline Vec2 screenPointOf(TestEngine& e, Vec3 world) {
+    const Vec3 s = camera::main(e.scene()).worldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+// One frame in which a finger begins on each point, then a frame in which all lift.
+inline void touch(TestEngine& e, const std::vector<Vec3>& points) {
+    Input& input = e.engine().input();
+    for (size_t i = 0; i < points.size(); ++i)
+        input.pointerDown(int(i), screenPointOf(e, points[i]));
+    e.step();
+    for (size_t i = 0; i < points.size(); ++i) input.pointerUp(int(i), screenPointOf(e, points[i]));
+    e.step();
+}
+
+inline void touch(TestEngine& e, Vec3 point) {
+    touch(e, std::vector<Vec3>{point});
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,122 @@
+// Doors, items and the exit door in the real game scene, tapped from where a player would
+// stand: a closed door opens, a locked one waits for its key, and the eight pages of the
+// house open the exit door to the win sequence.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "game/world/ClickExitDoor.h"
+#include "game/world/CountKey.h"
+#include "game/world/countBookPages.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora::game {
+namespace {
+
+using testing::TestEngine;
+
+// Eyes to tap from, standing in for the player's own camera, which follows the look pad.
+const char* kEyes = R"(
+objects:
+  - name: Eyes
+    tag: MainCamera
+    components: [Camera: {}, AudioListener: {}]
+)";
+
+class HouseWorld : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.loadScene("Scen");
+        engine.object("@Player/Head/Main Camera").setActive(false);
+        engine.load(kEyes);
+        // The hunter stays at her start; this is about the house, not about her.
+        engine.object("@Mom").setActive(false);
+        engine.step();
+    }
+    // Stands at `eye`, looks at `target` and taps the middle of the screen.
+    void tapFrom(Vec3 eye, Vec3 target) {
+        Transform& eyes = engine.object("@Eyes").transform();
+        eyes.setPosition(eye);
+        eyes.lookAt(target);
+        engine.engine().physics().syncTransforms();
+        App& app = engine.engine().app();
+        const Vec2 middle{app.screenWidth() / 2.0f, app.screenHeight() / 2.0f};
+        engine.engine().input().pointerDown(0, middle);
+        engine.step();
+        engine.engine().input().pointerUp(0, middle);
+        engine.step();
+    }
+    std::string tag(const std::string& path) { return engine.object(path).tag(); }
+    TestEngine engine;
+};
+
+TEST_F(HouseWorld, AClosedDoorOpensAndALockedOneWaitsForItsKey) {
+    tapFrom({130, -2, 74.2f}, {130, -2, 76});
+    EXPECT_EQ(tag("@Doors/KitchenDoor/Leaf"), "Untagged");
+    engine.stepSeconds(1.1f);
+    EXPECT_EQ(tag("@Doors/KitchenDoor/Leaf"), "doorOpen");
+
+    tapFrom({113, -2, 74.2f}, {113, -2, 76});
+    EXPECT_EQ(tag("@Doors/CellarStairsDoor/Leaf"), "doorLocked");
+    EXPECT_TRUE(engine.object("@WorldUi/Signs/DoorLocked").activeSelf());
+
+    tapFrom({125, -1.9f, 88.4f}, {125, -2.7f, 89.6f});
+    EXPECT_EQ(engine.get<CountKey>("@WorldUi/Counters").keys, 1);
+    tapFrom({113, -2, 74.2f}, {113, -2, 76});
+    EXPECT_EQ(engine.get<CountKey>("@WorldUi/Counters").keys, 0);
+    engine.stepSeconds(1.1f);
+    EXPECT_EQ(tag("@Doors/CellarStairsDoor/Leaf"), "doorOpen");
+}
+
+TEST_F(HouseWorld, TheEightPagesOfTheHouseOpenTheExitDoorToTheWinSequence) {
+    tapFrom({117, -1.9f, 61.3f}, {117, -2.2f, 60.05f});
+    EXPECT_TRUE(engine.object("@WorldUi/Signs/NotExitYet").activeSelf());
+
+    struct Page {
+        const char* name;
+        Vec3 eye;
+    };
+    const Page pages[] = {{"Bedroom", {120, 1.8f, 61.8f}}, {"Study", {146, 1.5f, 74.3f}},
+                          {"Nursery", {131, 1.5f, 82.7f}}, {"UpperCorridor", {122.7f, 1.5f, 88}},
+                          {"Hall", {113.3f, -2, 70}},      {"Living", {135, -1.7f, 61.8f}},
+                          {"Kitchen", {140, -2, 86.7f}},   {"Cellar", {127, -6, 80.3f}}};
+    for (const Page& page : pages) {
+        const std::string path = std::string("@Items/Pages/") + page.name;
+        tapFrom(page.eye, engine.object(path).transform().position());
+        EXPECT_FALSE(engine.scene().findPath(path)) << page.name;
+    }
+    EXPECT_EQ(engine.get<countBookPages>("@WorldUi/Counters").bookPages, 8);
+    EXPECT_TRUE(engine.object("@WorldUi/Signs/HeadToExit").activeSelf());
+
+    tapFrom({117, -1.9f, 61.3f}, {117, -2.2f, 60.05f});
+    EXPECT_TRUE(engine.get<ClickExitDoor>("@ItemTaps").playerWin);
+    EXPECT_TRUE(engine.object("@Interface/BlackScreen").activeSelf());
+    engine.stepSeconds(1.1f);
+    EXPECT_TRUE(engine.object("@Interface/EndTextSkylt").activeSelf());
+}
+
+// The game itself, headless, with the player walking out of the kitchen and tapping the
+// corridor door (tests/scenarios/input/kitchen_door.txt).
+TEST(HouseRun, AScriptedTapOpensTheKitchenDoorWithoutAWarning) {
+    const std::string command = std::string(VELMORA_BINARY) +
+                                " --headless --scene Scen --seconds 16 --input " +
+                                VELMORA_TEST_DIR + "/scenarios/input/kitchen_door.txt" +
+                                " --print @Doors/KitchenDoor/Leaf:tag 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    std::array<char, 512> line{};
+    while (fgets(line.data(), line.size(), pipe)) output += line.data();
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("@Doors/KitchenDoor/Leaf:tag = doorOpen"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace velmora::game

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/prefs.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/saveSensitivityData.h"
+#include "game/setup/BetweenScenesValues.h"
+#include "platform/ads/local_ad_network.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora {
+namespace {
+
+using game::BetweenScenesValues;
+using testing::TestEngine;
+namespace fs = std::filesystem;
+
+// Screen points (pixels from the bottom left) of the real menu's buttons at 1280 x 720.
+constexpr Vec2 kAccept{470, 220};
+constexpr Vec2 kPlay{170, 540};
+constexpr Vec2 kMedium{170, 405};
+constexpr Vec2 kPrivacy{170, 180};
+
+void tap(TestEngine& e, Vec2 at) {
+    e.engine().input().pointerDown(0, at);
+    e.step();
+    e.engine().input().pointerUp(0, at);
+    e.step();
+}
+
+class MenuFlow : public ::testing::Test {
+  protected:
+    MenuFlow() {
+        BetweenScenesValues::difficultyEasy = BetweenScenesValues::difficultyMedium =
+            BetweenScenesValues::difficultyHard = false;
+    }
+    bool active(const char* path) { return engine.object(path).activeInHierarchy(); }
+
+    TestEngine engine;
+};
+
+TEST_F(MenuFlow, AFirstStartAsksForConsentThenPlayAndMediumLoadTheGameAtMedium) {
+    engine.loadScene("Menu");
+    engine.step();
+    EXPECT_TRUE(active("@Canvas/GDPRmenu"));
+    EXPECT_FALSE(active("@Canvas/MenuButtons"));
+    tap(engine, kPlay);
+    EXPECT_FALSE(active("@Canvas/DifficultyMenu"))
+        << "no menu button works behind the consent screen";
+
+    tap(engine, kAccept);
+    EXPECT_FALSE(active("@Canvas/GDPRmenu"));
+    EXPECT_EQ(engine.engine().prefs().getInt("GDPRoption"), 1);
+    engine.step();
+    tap(engine, kPlay);
+    ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
+    EXPECT_FALSE(active("@Canvas/MenuButtons"));
+    engine.step();
+    engine.engine().input().pointerDown(0, kMedium);
+    engine.step();
+    engine.engine().input().pointerUp(0, kMedium);
+    engine.step();
+    EXPECT_TRUE(BetweenScenesValues::difficultyMedium);
+    EXPECT_FALSE(BetweenScenesValues::difficultyEasy || BetweenScenesValues::difficultyHard);
+    EXPECT_EQ(engine.engine().scenes().activeName(), "Scen");
+}
+
+TEST_F(MenuFlow, ThePrivacyButtonBringsTheConsentScreenBack) {
+    engine.engine().prefs().setInt("GDPRoption", 1);
+    engine.loadScene("Menu");
+    engine.step();
+    ASSERT_TRUE(active("@Canvas/MenuButtons"));
+    tap(engine, kPrivacy);
+    EXPECT_TRUE(active("@Canvas/GDPRmenu"));
+    EXPECT_FALSE(active("@Canvas/MenuButtons"));
+}
+
+TEST_F(MenuFlow, MainMenuIsTheSameMenu) {
+    engine.engine().prefs().setInt("GDPRoption", 1);
+    engine.loadScene("MainMenu");
+    engine.step();
+    EXPECT_TRUE(active("@Canvas/MenuButtons"));
+    EXPECT_TRUE(engine.scene().find("MenuRoom/PlaySign"));
+}
+
+// The game's dialogs in the real game scene, driven by taps on their buttons.
+class GameDialogs : public ::testing::Test {
+  protected:
+    static constexpr Vec2 kOptions{1180, 670};
+    static constexpr Vec2 kBackToGame{640, 300};
+    static constexpr Vec2 kMainMenu{640, 210};
+    static constexpr Vec2 kNo{780, 280};
+    static constexpr Vec2 kYes{500, 280};
+    static constexpr Vec2 kKeepPlaying{640, 390};
+
+    GameDialogs() {
+        engine.loadScene("Scen");
+        engine.step();
+    }
+    ~GameDialogs() override { game::saveSensitivityData::sliderValue = 0; }
+    bool active(const char* path) { return engine.object(path).activeInHierarchy(); }
+    float timeScale() { return engine.engine().time().timeScale(); }
+
+    TestEngine engine;
+};
+
+TEST_F(GameDialogs, TheOptionsFreezeTheGameAndClosingThemKeepsTheSensitivity) {
+    tap(engine, kOptions);
+    ASSERT_TRUE(active("@Dialogs/OptionMenu"));
+    EXPECT_FALSE(active("@Interface/Joystick"));
+    EXPECT_EQ(timeScale(), 0);
+    game::saveSensitivityData::sliderValue = 222;
+    tap(engine, kBackToGame);
+    EXPECT_FALSE(active("@Dialogs/OptionMenu"));
+    EXPECT_TRUE(active("@Dialogs/OptionButton"));
+    EXPECT_TRUE(active("@Interface/Joystick"));
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(engine.engine().prefs().getInt("SensSlideData"), 222);
+}
+
+TEST_F(GameDialogs, TheWayBackToTheMenuAsksFirstAndNoReturnsToTheOptions) {
+    tap(engine, kOptions);
+    tap(engine, kMainMenu);
+    EXPECT_TRUE(active("@Dialogs/AreYouSure"));
+    EXPECT_FALSE(active("@Dialogs/OptionMenu"));
+    engine.step();
+    tap(engine, kNo);
+    EXPECT_TRUE(active("@Dialogs/OptionMenu"));
+    EXPECT_FALSE(active("@Dialogs/AreYouSure"));
+}
+
+TEST_F(GameDialogs, TheBackKeyFreezesAndSilencesAndKeepPlayingUndoesBoth) {
+    engine.engine().input().keyDown(keycode::kEscape);
+    engine.step();
+    engine.engine().input().keyUp(keycode::kEscape);
+    ASSERT_TRUE(active("@Dialogs/QuitGameMenu"));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_TRUE(engine.engine().audio().paused());
+    engine.step();
+    tap(engine, kKeepPlaying);
+    EXPECT_FALSE(active("@Dialogs/QuitGameMenu"));
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FALSE(engine.engine().audio().paused());
+    EXPECT_TRUE(active("@Interface/Joystick"));
+}
+
+// Counts the scenes that finish loading; it outlives them all.
+class LoadCounter : public Component {
+  public:
+    int menuLoads = 0;
+    void awake() override { gameObject().dontDestroyOnLoad(); }
+    void onSceneLoaded(Scene& scene) override { menuLoads += scene.name() == "Menu"; }
+};
+
+TEST(GameOver, DeathGoesThroughOneAdvertBackToARunningMenu) {
+    TestEngine engine;
+    engine.registry().add<LoadCounter>("LoadCounter");
+    LoadCounter& counter = engine.scene().createObject("Counter").add<LoadCounter>();
+    engine.loadScene("Scen");
+    engine.step();
+    auto& network = static_cast<LocalAdNetwork&>(engine.engine().ads());
+    engine.scene().find("Player")->get<game::PlayerHealth>().health = 0;
+    bool advertShown = false;
+    for (int frame = 0; frame < 60 * 30 && engine.engine().scenes().activeName() != "Menu";
+         ++frame) {
+        engine.step();
+        if (network.showing()) {
+            advertShown = true;
+            EXPECT_EQ(engine.engine().time().timeScale(), 0);
+        }
+    }
+    EXPECT_TRUE(advertShown);
+    ASSERT_EQ(engine.engine().scenes().activeName(), "Menu");
+    engine.step(3);
+    EXPECT_EQ(counter.menuLoads, 1);
+    EXPECT_EQ(engine.engine().time().timeScale(), 1);
+    EXPECT_FALSE(engine.engine().audio().paused());
+}
+
+TEST_F(GameDialogs, TheConfirmedWayBackToTheMenuGoesThroughTheAdvert) {
+    auto& network = static_cast<LocalAdNetwork&>(engine.engine().ads());
+    tap(engine, kOptions);
+    tap(engine, kMainMenu);
+    engine.step();
+    tap(engine, kYes);
+    EXPECT_TRUE(active("@Covers/BlackScreen"));
+    EXPECT_EQ(timeScale(), 1) << "the two seconds of black run on game time";
+    bool advertShown = false;
+    for (int frame = 0; frame < 60 * 15 && engine.engine().scenes().activeName() != "Menu";
+         ++frame) {
+        engine.step();
+        advertShown = advertShown || network.showing();
+    }
+    EXPECT_TRUE(advertShown);
+    EXPECT_EQ(engine.engine().scenes().activeName(), "Menu");
+}
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+GameRun runGame(const std::string& arguments) {
+    GameRun r;
+    FILE* pipe = popen((std::string(VELMORA_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(MenuRuns, TheConsentAnswerSurvivesARestart) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("velmora-consent-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "accept.txt") << "0.5 tap 470 220\n";
+    const std::string common =
+        "--headless --scene Menu --seconds 1 --prefs " + dir.string() +
+        " --print @Canvas/GDPRmenu:active --print @Canvas/MenuButtons:active";
+
+    const GameRun first = runGame(common + " --input " + (dir / "accept.txt").string());
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("@Canvas/GDPRmenu:active = false"), std::string::npos)
+        << first.output;
+
+    const GameRun second = runGame(common);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("@Canvas/GDPRmenu:active = false"), std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("@Canvas/MenuButtons:active = true"), std::string::npos)
+        << second.output;
+    fs::remove_all(dir);
+}
+
+TEST(MenuRuns, TheDifficultyOfTheCommandLineIsWrittenAsTheMenuWouldWriteIt) {
+    const GameRun r = runGame(
+        "--headless --scene Scen --frames 3 --difficulty hard --print @Mom:AIfollow.followSpeed");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("@Mom:AIfollow.followSpeed = 3.2"), std::string::npos) << r.output;
+}
+
+TEST(MenuRuns, TheMenuRunsCleanlyForFiveSecondsAndNeverLogsTheKey) {
+    const GameRun r = runGame("--headless --scene Menu --seconds 5 --log");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+    std::ifstream settings(fs::path(VELMORA_TEST_DIR) / ".." / "assets" / "settings.yaml");
+    std::string line, key;
+    while (std::getline(settings, line)) {
+        if (auto at = line.find("appKey: \""); at != std::string::npos)
+            key = line.substr(at + 9, 8);
+    }
+    ASSERT_EQ(key.size(), 8u);
+    EXPECT_EQ(r.output.find(key), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
