@@ -95,7 +95,7 @@ TEST_F(HouseWorld, TheEightPagesOfTheHouseOpenTheExitDoorToTheWinSequence) {
     EXPECT_TRUE(engine.object("@WorldUi/Signs/HeadToExit").activeSelf());
 
     tapFrom({117, -1.9f, 61.3f}, {117, -2.2f, 60.05f});
-    EXPECT_TRUE(engine.get<ClickExitDoor>("@ItemTaps").playerWin);
+    EXPECT_TRUE(engine.get<ClickExitDoor>("@Player/ItemTaps").playerWin);
     EXPECT_TRUE(engine.object("@Interface/BlackScreen").activeSelf());
     engine.stepSeconds(1.1f);
     EXPECT_TRUE(engine.object("@Interface/EndTextSkylt").activeSelf());
