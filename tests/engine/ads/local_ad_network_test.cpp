@@ -145,6 +145,7 @@ TEST_F(LocalAds, AShownAdvertCoversTheScreenAndClosesOnlyOnceItsCloseButtonIsUp)
     n.showInterstitial();
     ASSERT_NE(n.overlay(), nullptr);
     GameObject& advert = n.overlay()->root();
+    const Ref<GameObject> advertStillThere = &advert;
     EXPECT_TRUE(advert.persistent()) << "an advert outlives a scene load under it";
     EXPECT_GT(advert.get<Canvas>().sortingOrder, 1000);
 
@@ -155,7 +156,7 @@ TEST_F(LocalAds, AShownAdvertCoversTheScreenAndClosesOnlyOnceItsCloseButtonIsUp)
     n.overlay()->closeButton().onClick().invoke();
     engine.step();
     EXPECT_FALSE(n.showing());
-    EXPECT_TRUE(advert.destroyed());
+    EXPECT_FALSE(advertStillThere);
     EXPECT_EQ(l.heard.back(), "closed");
 }
 
