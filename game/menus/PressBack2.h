@@ -1,26 +1,13 @@
 #pragma once
 // The "back2" item of the Help view: flies the camera back to the main view.
 
-#include "engine/audio.h"
-#include "engine/engine.h"
+#include "game/menus/MenuBackItem.h"
 
 namespace velmora::game {
 
-class PressBack2 : public Component {
+class PressBack2 : public MenuBackItem {
   public:
-    Asset<AudioClip> buttonljud;
-    Ref<GameObject> cameraAnimation;
-    Ref<GameObject> quitButton;
-    Ref<GameObject> helpButton;
-    Ref<GameObject> playButton;
-    Ref<GameObject> highscoreKnapp;
-
-    void fields(Fields& f) override;
-    void update() override;
-
-  private:
-    void press(GameObject& hit);
-    Sequence enableMainAfterMove();
+    PressBack2() : MenuBackItem("back2", "MenuCameraHelpBack") {}
 };
 
 }  // namespace velmora::game

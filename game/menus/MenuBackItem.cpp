@@ -1,4 +1,4 @@
-#include "game/menus/PressBack2.h"
+#include "game/menus/MenuBackItem.h"
 
 #include "game/menus/MenuCamera.h"
 #include "game/menus/PressHelp.h"
@@ -9,7 +9,7 @@
 
 namespace velmora::game {
 
-void PressBack2::fields(Fields& f) {
+void MenuBackItem::fields(Fields& f) {
     f("buttonljud", buttonljud);
     f("cameraAnimation", cameraAnimation);
     f("quitButton", quitButton);
@@ -18,19 +18,22 @@ void PressBack2::fields(Fields& f) {
     f("highscoreKnapp", highscoreKnapp);
 }
 
-void PressBack2::update() {
-    forEachTouchOn(*this, "back2", [this](GameObject& hit) { press(hit); });
+void MenuBackItem::update() {
+    forEachTouchOn(*this, tag_, [this](GameObject& hit) { press(hit); });
 }
 
-void PressBack2::press(GameObject& hit) {
+void MenuBackItem::press(GameObject& hit) {
     playPressSound(cameraAnimation);
-    hit.get<PressBack2>().setEnabled(false);
-    playCameraClip(cameraAnimation, "MenuCameraHelpBack");
+    // The item that was hit switches off, whichever back item it is.
+    for (const auto& c : hit.components()) {
+        if (c->className() == className()) c->setEnabled(false);
+    }
+    playCameraClip(cameraAnimation, cameraClip_);
     startSequence(enableMainAfterMove());
     log().debug("Play!");
 }
 
-Sequence PressBack2::enableMainAfterMove() {
+Sequence MenuBackItem::enableMainAfterMove() {
     co_await wait(kCameraMoveSeconds);
     quitButton->get<PressQuit>().setEnabled(true);
     helpButton->get<PressHelp>().setEnabled(true);
