@@ -6,7 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/render.h"
-#include "platform/app/inspect.h"
+#include "platform/app/print_query.h"
 #include "platform/app/install.h"
 #include "platform/scenefile/file_scene_manager.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/app/inspect.h"
+#include "platform/app/print_query.h"
 #include "platform/scenefile/scene_loader.h"
 #include "tests/support/test_engine.h"
 

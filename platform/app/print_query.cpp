@@ -1,4 +1,4 @@
-#include "platform/app/inspect.h"
+#include "platform/app/print_query.h"
 
 #include "platform/core/field_values.h"
 
