@@ -160,7 +160,11 @@ int BulletPhysics::moveController(CharacterController& controller, Vec3 delta) {
             break;
         }
         flags |= side;
-        remaining = leftover - normal * glm::dot(leftover, normal);
+        // Walkable ground carries the capsule: the downward part of the motion ends on it
+        // instead of turning into a slide down the slope, so gravity does not drag a
+        // walker back down a ramp he is climbing.
+        const Vec3 carried = side == collision_flags::kBelow ? horizontal(leftover) : leftover;
+        remaining = carried - normal * glm::dot(carried, normal);
     }
     transform.setPosition(position - offset);
     place(body);

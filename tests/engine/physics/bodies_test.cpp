@@ -107,6 +107,26 @@ TEST_F(Controller, SlidesAlongAWallMetAtAnAngle) {
     EXPECT_GT(position().z, 2.9f);
 }
 
+TEST_F(Controller, GravityInTheSameMoveDoesNotDragAWalkerBackDownARamp) {
+    // A walker moves once a frame by walking speed plus a full frame of gravity; on a
+    // walkable ramp the downward part must end on the ground, not slide him back.
+    TestEngine engine;
+    engine.load(kRoom);
+    GameObject& ramp = engine.scene().createObject("Ramp");
+    ramp.transform().setPosition({-5, 2.44f, 10.48f});
+    ramp.transform().setEulerAngles({-24, 0, 0});
+    ramp.add<BoxCollider>().size = {4, 0.2f, 12};
+    auto& player = engine.get<CharacterController>("@Player");
+    player.transform().setPosition({-5, 0.1f, 0});
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < 240; ++i) {
+        engine.step(1, dt);
+        player.move(dt * (Vec3{0, 0, 4} + engine.engine().physics().gravity()));
+    }
+    EXPECT_GT(player.transform().position().z, 9) << "stopped at z " << player.transform().position().z;
+    EXPECT_GT(player.transform().position().y, 2);
+}
+
 TEST_F(Controller, ClimbsLowStepsAndStopsAtHighOnesAndSteepSlopes) {
     struct Case {
         const char* what;
