@@ -23,7 +23,9 @@ void DoorOpenClosed::update() {
         startSequence(opening());
     }
     if (!doorOpen) return;
-    if (animation.isPlaying("doorclosed")) {
+    // The cellar door's slam shuts it as surely as a tap: otherwise the shut leaf
+    // would read "doorOpen" to the monster and to the next tap.
+    if (animation.isPlaying("doorclosed") || animation.isPlaying("DoorCloseCellar")) {
         doorOpen = false;
         DoorMoving = true;
         gameObject().setTag("Untagged");

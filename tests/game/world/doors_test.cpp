@@ -234,9 +234,11 @@ TEST_F(Doors, TheMonsterStandingBeforeABreakableDoorIsToldUntilSheLeaves) {
     EXPECT_FALSE(mom.breakDoor);
 }
 
-TEST_F(Doors, TheCellarDoorSlamsOnceBehindThePlayer) {
-    build(door("Cellar", 0, 6,
-               R"(, "Leaf:position": [-0.95, 1.25, -0.95], "Leaf:rotation": [0, 90, 0])") +
+TEST_F(Doors, TheOpenCellarDoorSlamsOnceBehindThePlayerAndIsThenAClosedDoor) {
+    build(door("Cellar", 0, 2,
+               R"(, "Leaf:tag": doorOpen, "Leaf:DoorOpenClosed.doorOpen": true,)"
+               R"( "Leaf:position": [-0.95, 1.25, -0.95], "Leaf:rotation": [0, 90, 0],)"
+               R"( "Carve:active": true)") +
           body("Walker", "Player") + R"(
   - name: Slam
     layer: 2
@@ -249,11 +251,19 @@ TEST_F(Doors, TheCellarDoorSlamsOnceBehindThePlayer) {
     EXPECT_TRUE(leaf("Cellar").get<Animation>().isPlaying("DoorCloseCellar"));
     EXPECT_EQ(soundsPlaying("door_slam"), 1);
     EXPECT_FALSE(engine.scene().findPath("@Slam"));
+    EXPECT_EQ(leaf("Cellar").tag(), "Untagged");
+    EXPECT_FALSE(engine.object("@Cellar/Carve").activeSelf());
 
-    engine.stepSeconds(2.0f);
+    engine.stepSeconds(1.1f);
+    EXPECT_EQ(leaf("Cellar").tag(), "doorClosed");
+    EXPECT_FALSE(state("Cellar").doorOpen);
+    engine.stepSeconds(1.0f);  // the slam's sound has died away
     moveTo("@Walker", {50, 50, 50});
     moveTo("@Walker", {0, 1, 10});
     EXPECT_EQ(soundsPlaying("door_slam"), 0);
+
+    tap();  // the shut leaf, as any closed door
+    EXPECT_TRUE(leaf("Cellar").get<Animation>().isPlaying("dooropen"));
 }
 
 }  // namespace
