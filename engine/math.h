@@ -45,6 +45,10 @@ Quat lookRotation(Vec3 forward, Vec3 up = axis::up);
 // Turns `from` toward `to` by at most `maxDegrees`; never overshoots.
 Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 
+// The shortest turn that carries direction `from` onto direction `to`; opposite
+// directions turn half round about an axis square to `from`.
+Quat fromToRotation(Vec3 from, Vec3 to);
+
 // Spherical interpolation with t clamped to 0..1, along the shorter arc.
 Quat slerp(Quat a, Quat b, float t);
 

@@ -63,6 +63,16 @@ float angle(Vec3 from, Vec3 to) {
     return std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f)) * kRadToDeg;
 }
 
+Quat fromToRotation(Vec3 from, Vec3 to) {
+    Vec3 pivot = glm::cross(from, to);
+    if (glm::dot(pivot, pivot) < 1e-12f) {
+        if (glm::dot(from, to) >= 0) return Quat{1, 0, 0, 0};
+        pivot = glm::cross(std::abs(from.y) < 0.999f * glm::length(from) ? axis::up : axis::right,
+                           from);
+    }
+    return angleAxis(angle(from, to), pivot);
+}
+
 Quat slerp(Quat a, Quat b, float t) {
     t = clamp01(t);
     if (glm::dot(a, b) < 0) b = -b;

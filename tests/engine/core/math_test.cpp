@@ -76,6 +76,21 @@ TEST(Math, RotateTowardsStepsByAtMostTheGivenAngleAndNeverOvershoots) {
     EXPECT_NEAR(angle(from, slerp(from, to, 2.0f)), 90, 1e-2f);  // t is clamped
 }
 
+TEST(Math, FromToRotationCarriesOneDirectionOntoTheOther) {
+    const struct {
+        Vec3 from, to;
+    } cases[] = {{{0, 1, 0}, {1, 0, 0}},
+                 {{0, 0, 1}, {1, 0, 1}},
+                 {{0, 1, 0}, {0, 1, 0}},
+                 {{0, 1, 0}, {0, -1, 0}},
+                 {{1, 0, 0}, {-2, 0, 0}}};
+    for (const auto& c : cases) {
+        expectNear(fromToRotation(c.from, c.to) * glm::normalize(c.from), glm::normalize(c.to));
+    }
+    // The shortest turn: a pure yaw stays a pure yaw.
+    expectNear(eulerAngles(fromToRotation({0, 0, 1}, {1, 0, 1})), {0, 45, 0}, 1e-3f);
+}
+
 TEST(Math, WrapDegreesAndMoveTowards) {
     EXPECT_FLOAT_EQ(wrapDegrees(-90), 270);
     EXPECT_FLOAT_EQ(wrapDegrees(720), 0);
