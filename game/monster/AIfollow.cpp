@@ -1,7 +1,6 @@
 #include "game/monster/AIfollow.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/animation.h"
@@ -9,6 +8,7 @@
 #include "game/audio/MusicFade.h"
 #include "game/audio/PlayBackgroundSound.h"
 #include "game/monster/FootstepSoundMonster.h"
+#include "game/monster/NPCMovement.h"
 #include "game/monster/PLaySoundeffects.h"
 #include "game/monster/monsterBreathing.h"
 #include "game/player/PlayerHealth.h"
@@ -21,15 +21,12 @@ constexpr float kGiveUpSeconds = 10;
 constexpr float kGhostGirlRange = 15;
 constexpr float kDwellRange = 7;
 constexpr float kDwellSeconds = 10;
-constexpr float kStartTimer = 15;
 constexpr float kLatchNear = 2;
 constexpr float kLatchFar = 3;
-constexpr float kSightLength = 20;
 constexpr float kFeelerLength = 1.2f;
 constexpr float kStoppingDistance = 1.8f;
 constexpr float kWardrobeStoppingDistance = 2.1f;
 constexpr float kSmashClipSpeed = 2;
-constexpr float kPatrolWalkSpeed = 1.2f;
 constexpr float kHuntWalkSpeed = 1.3f;
 constexpr float kStrikeWindow = 2.5f;
 constexpr float kAfterAttackPause = 1;
@@ -49,47 +46,16 @@ Vec3 rotateTowards(Vec3 current, Vec3 wanted, float maxRadians) {
 }  // namespace
 
 void AIfollow::fields(Fields& f) {
-    f("velmora", velmora);
-    f("velmoraBody", velmoraBody);
-    f("animationHolder", animationHolder);
-    f("monsterAnimHandDoor", monsterAnimHandDoor);
-    f("monsterHeadAnim", monsterHeadAnim);
-    f("roboteyeBack", roboteyeBack);
-    f("yellowRay1", yellowRay1);
+    HunterBase::fields(f);
     f("yellowRay2", yellowRay2);
     f("yellowRay3", yellowRay3);
-    f("followSoundHolder", followSoundHolder);
     f("musicHolder", musicHolder);
-    f("roarSoundHolder", roarSoundHolder);
-    f("FootstepSoundHolder", FootstepSoundHolder);
-    f("BreathingSoundHolder", BreathingSoundHolder);
-    f("speed", speed);
     f("followSpeed", followSpeed);
-    f("seeRange", seeRange);
-    f("attackRange", attackRange);
-    f("robotdead", robotdead);
-    f("target", target);
-    f("number", number);
-    f("distance", distance);
-    f("distanceWaypoint", distanceWaypoint);
-    f("seePlayer", seePlayer);
     f("seePlayerTimer", seePlayerTimer);
-    f("PlayerVisible", PlayerVisible);
     f("isFollowing", isFollowing);
-    f("attackingPlayer", attackingPlayer);
-    f("startHittingPlayer", startHittingPlayer);
     f("numberRoar", numberRoar);
-    f("playerHiding", playerHiding);
-    f("monsterSearch", monsterSearch);
-    f("DoorClosedVisible", DoorClosedVisible);
-    f("velmoraActive", velmoraActive);
-    f("timerOnOff", timerOnOff);
-    f("timer", timer);
-    f("waypointStop", waypointStop);
-    f("stopFollow", stopFollow);
     f("stuckTimer", stuckTimer);
     f("PlayerDead", PlayerDead);
-    f("breakDoor", breakDoor);
 }
 
 void AIfollow::methods(Methods& m) {
@@ -102,35 +68,12 @@ void AIfollow::methods(Methods& m) {
 
 // --- terms shared by the routines ------------------------------------------------------
 
-Animation& AIfollow::model() const {
-    return animationHolder->get<Animation>();
-}
-Animation& AIfollow::hand() const {
-    return monsterAnimHandDoor->get<Animation>();
-}
-FootstepSoundMonster& AIfollow::footsteps() const {
-    return FootstepSoundHolder->get<FootstepSoundMonster>();
-}
-monsterBreathing& AIfollow::breathing() const {
-    return BreathingSoundHolder->get<monsterBreathing>();
-}
-PLaySoundeffects& AIfollow::roars() const {
-    return roarSoundHolder->get<PLaySoundeffects>();
-}
-PlayBackgroundSound& AIfollow::followSound() const {
-    return followSoundHolder->get<PlayBackgroundSound>();
-}
 MusicFade& AIfollow::music() const {
     return musicHolder->get<MusicFade>();
 }
 
 bool AIfollow::busy() const {
     return attackingPlayer || model().isPlaying("smackDoor");
-}
-
-bool AIfollow::stopped() const {
-    const Vec3 velocity = navComponent->velocity();
-    return glm::dot(velocity, velocity) < kZeroVelocitySquared;
 }
 
 float AIfollow::paceSpeed() const {
@@ -154,12 +97,6 @@ void AIfollow::walkRule() {
     }
 }
 
-void AIfollow::handReset() {
-    hand().rewind("MonsterHitDoor");
-    hand().stop("MonsterHitDoor");
-    hand().rewind("MonsterHitDoor");
-}
-
 void AIfollow::smashWith(const std::string& clip) {
     navComponent->speed = 0;
     model()[clip].speed = kSmashClipSpeed;
@@ -177,37 +114,13 @@ void AIfollow::motionSwitch() {
     }
 }
 
-Ref<Transform>& AIfollow::waypoint(int n) {
-    const std::array<Ref<Transform>*, kWaypointCount> all = {&nav1, &nav2, &nav3, &nav4,
-                                                             &nav5, &nav6, &nav7};
-    return *all.at(n - 1);
-}
-
-Ref<Transform> AIfollow::randomStartWaypoint() {
-    static constexpr std::array<const char*, 5> kFirstWaypoints = {"Nav1", "Nav2", "Nav4", "Nav5",
-                                                                   "Nav7"};
-    number = static_cast<float>(random().range(1, 11));
-    const int pair = (static_cast<int>(number) - 1) / 2;
-    return &scene().find(kFirstWaypoints[pair])->transform();
-}
-
 // --- first activation --------------------------------------------------------------------
 
-void AIfollow::start() {
-    stopFollow = true;
-    target = randomStartWaypoint();
-    monsterHeadAnim->get<Animation>().play("MonsterHeadLook");
-    model()["walk"].speed = kPatrolWalkSpeed;
+void AIfollow::startWalking() {
     if (busy()) {
         model().stop("walk");
     } else {
         model().crossFade("walk");
-    }
-    timer = kStartTimer;
-    navComponent = gameObject().get<NavMeshAgent>();
-    player = &scene().find("Player")->transform();
-    for (int n = 1; n <= kWaypointCount; ++n) {
-        waypoint(n) = &scene().find("Nav" + std::to_string(n))->transform();
     }
 }
 
@@ -219,9 +132,7 @@ void AIfollow::update() {
         idleRule();
         return;
     }
-    navComponent->updateRotation = true;
-    distance = velmora::distance(transform().position(), player->position());
-    distanceWaypoint = velmora::distance(transform().position(), target->position());
+    takeBearings();
     animateByMotion();
     if (seePlayer) pursuitBookkeeping();
     suppressGhostGirl();
@@ -278,19 +189,19 @@ void AIfollow::giveUp() {
     target = &scene().find("Nav1")->transform();
 }
 
-// The ghost girl's own component (NPCMovement) is switched with her body once her issue
-// brings it; until then only her body and her rigid body follow the monster's distance.
+// The two never act at once: near the player the monster keeps the ghost girl hidden
+// and still.
 void AIfollow::suppressGhostGirl() {
     if (distance < kGhostGirlRange && !velmoraActive) {
         velmoraBody->setActive(false);
+        velmora->get<NPCMovement>().setEnabled(false);
         velmora->get<Rigidbody>().isKinematic = true;
-        PlayerHealth& health = player->gameObject().get<PlayerHealth>();
-        health.seeVelmoraFreeze = false;
-        health.HealthIncreaseBlood();
+        calmPlayerHealth();
         roboteyeBack->setActive(true);
         velmoraActive = true;
     } else if (distance >= kGhostGirlRange && velmoraActive) {
         velmoraBody->setActive(true);
+        velmora->get<NPCMovement>().setEnabled(true);
         velmora->get<Rigidbody>().isKinematic = false;
         velmoraActive = false;
     }
@@ -363,9 +274,8 @@ void AIfollow::castRays() {
 }
 
 void AIfollow::castSightRay() {
-    const Transform& eye = yellowRay1->transform();
     RaycastHit hit;
-    if (!physics().raycast(eye.position(), eye.forward(), hit, kSightLength) || !seePlayer) return;
+    if (!sightRayHit(hit) || !seePlayer) return;
     PlayerVisible = hit.tag() == "Player";
     DoorClosedVisible = false;
     navComponent->stoppingDistance = kStoppingDistance;
@@ -468,8 +378,7 @@ void AIfollow::newNav() {
     handReset();
     navComponent->speed = paceSpeed();
     waypointStop = false;
-    const int drawn = static_cast<int>(number);
-    if (drawn >= 1 && drawn <= kWaypointCount) target = waypoint(drawn);
+    aimAtDrawnWaypoint();
 }
 
 // --- timed sequences ---------------------------------------------------------------------

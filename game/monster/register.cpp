@@ -1,11 +1,18 @@
 #include "game/game.h"
 #include "game/monster/AIfollow.h"
+#include "game/monster/AIfollow2.h"
+#include "game/monster/DestroyBulletHole.h"
 #include "game/monster/DestroyMonsterHeads.h"
 #include "game/monster/EnemyOpenDoors.h"
 #include "game/monster/FootstepSoundMonster.h"
+#include "game/monster/GhostGirlUpper.h"
+#include "game/monster/MachineGunScript.h"
 #include "game/monster/MonsterHandHitDoor.h"
+#include "game/monster/NPCMovement.h"
 #include "game/monster/PLaySoundeffects.h"
 #include "game/monster/RobotEyes.h"
+#include "game/monster/RobotWeapon.h"
+#include "game/monster/SafeFallScript.h"
 #include "game/monster/VelmoraGone.h"
 #include "game/monster/hitPlayer.h"
 #include "game/monster/monsterBreathing.h"
@@ -25,6 +32,13 @@ void registerMonsterComponents(ComponentRegistry& registry) {
     registry.add<EnemyOpenDoors>("EnemyOpenDoors");
     registry.add<VelmoraGone>("VelmoraGone");
     registry.add<DestroyMonsterHeads>("DestroyMonsterHeads");
+    registry.add<NPCMovement>("NPCMovement");
+    registry.add<SafeFallScript>("SafeFallScript");
+    registry.add<GhostGirlUpper>("GhostGirlUpper");
+    registry.add<AIfollow2>("AIfollow2");
+    registry.add<RobotWeapon>("RobotWeapon");
+    registry.add<MachineGunScript>("MachineGunScript");
+    registry.add<DestroyBulletHole>("DestroyBulletHole");
 }
 
 }  // namespace velmora::game

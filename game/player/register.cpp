@@ -1,5 +1,7 @@
 #include "game/game.h"
 #include "game/player/CameraFollowExample.h"
+#include "game/player/ControlSchemeChooser.h"
+#include "game/player/EpicCitadelControl.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/FlashlightBasicFlicker.h"
 #include "game/player/FlashlightOff.h"
@@ -15,6 +17,7 @@
 #include "game/player/PlayerDead.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerHealthNy.h"
+#include "game/player/PlayerHealthOwn.h"
 #include "game/player/PlayerRunAndFootsteps.h"
 #include "game/player/SceneLoseEffect.h"
 #include "game/player/SwipeDetector.h"
@@ -51,6 +54,9 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<SceneLoseEffect>("SceneLoseEffect");
     registry.add<FlashlightBasicFlicker>("FlashlightBasicFlicker");
     registry.add<FlashlightOff>("FlashlightOff");
+    registry.add<ControlSchemeChooser>("ControlSchemeChooser");
+    registry.add<PlayerHealthOwn>("PlayerHealthOwn");
+    registry.add<EpicCitadelControl>("EpicCitadelControl");
 }
 
 }  // namespace velmora::game

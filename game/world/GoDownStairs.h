@@ -1,18 +1,19 @@
 #pragma once
-// Stair volume going down to the cellar.
+// Stair volume going down to the cellar: the ghost girl's escapes follow the player there.
 
-#include "engine/scene.h"
+#include "engine/physics.h"
 
 namespace velmora::game {
 
 class GoDownStairs : public Component {
   public:
+    static constexpr float kCellarEscapeHeight = -6;
+
     Ref<GameObject> ghostGirl;
     Ref<GameObject> mapHolder;
 
-    // Passing the stairs is to set the teleporting stalker's landing height (down -6,
-    // up -2); that write waits until the stalker is part of the game.
     void fields(Fields& f) override;
+    void onTriggerEnter(Collider& other) override;
 };
 
 }  // namespace velmora::game

@@ -12,6 +12,7 @@
 #include "engine/physics.h"
 #include "game/monster/AIfollow.h"
 #include "game/monster/FootstepSoundMonster.h"
+#include "game/monster/NPCMovement.h"
 #include "game/monster/PLaySoundeffects.h"
 #include "game/monster/RobotEyes.h"
 #include "game/monster/monsterBreathing.h"
@@ -91,7 +92,7 @@ objects:
     components: [AudioSource: {playOnAwake: false}, MusicFade: {backgroundMusic: background_music}]
   - name: Velmora
     position: [0, 1, 29]
-    components: [Rigidbody: {useGravity: false}]
+    components: [Rigidbody: {useGravity: false}, NPCMovement: {player: "@Player", target: "@Player", isWraith: false}]
     children:
       - name: Body
   - name: GameController

@@ -236,6 +236,7 @@ TEST(HunterPursuit, GivesUpAfterStrictlyMoreThanTenSecondsUnseen) {
 TEST(HunterGhostGirl, IsSuppressedNearerThanFifteenUnitsAndFreedAgainAtFifteen) {
     HunterRig rig;
     Rigidbody& ghost = rig.engine.get<Rigidbody>("@Velmora");
+    NPCMovement& stalker = rig.engine.get<NPCMovement>("@Velmora");
     GameObject& ghostBody = rig.engine.object("@Velmora/Body");
     rig.placePlayer({0, 0, -15});
     rig.engine.step();
@@ -246,6 +247,7 @@ TEST(HunterGhostGirl, IsSuppressedNearerThanFifteenUnitsAndFreedAgainAtFifteen) 
     rig.engine.step();
     EXPECT_TRUE(rig.hunter().velmoraActive);
     EXPECT_FALSE(ghostBody.activeSelf());
+    EXPECT_FALSE(stalker.enabled());
     EXPECT_TRUE(ghost.isKinematic);
     EXPECT_TRUE(rig.engine.object("@Mom/EyeBack").activeSelf());
 
@@ -253,6 +255,7 @@ TEST(HunterGhostGirl, IsSuppressedNearerThanFifteenUnitsAndFreedAgainAtFifteen) 
     rig.engine.step();
     EXPECT_FALSE(rig.hunter().velmoraActive);
     EXPECT_TRUE(ghostBody.activeSelf());
+    EXPECT_TRUE(stalker.enabled());
     EXPECT_FALSE(ghost.isKinematic);
     EXPECT_TRUE(rig.engine.object("@Mom/EyeBack").activeSelf());  // never closed again
 }

@@ -1,0 +1,68 @@
+#include "game/monster/RobotWeapon.h"
+
+#include "engine/physics.h"
+#include "game/monster/MachineGunScript.h"
+#include "game/player/PlayerHealth.h"
+
+namespace velmora::game {
+
+void RobotWeapon::fields(Fields& f) {
+    f("bulletTexture", bulletTexture);
+    f("muzzleFlash", muzzleFlash);
+    f("timeSinceLastShot", timeSinceLastShot);
+    f("timeBetweenShots", timeBetweenShots);
+    f("fire", fire);
+    f("audioPlaying1", audioPlaying1);
+    f("SoundHolder", SoundHolder);
+    f("playerHealthHolder", playerHealthHolder);
+    f("robotDied", robotDied);
+}
+
+void RobotWeapon::start() {
+    playerHealthHolder = &scene().find("Player")->transform();
+    muzzleFlash->setEnabled(false);
+    audioPlaying1 = true;
+}
+
+void RobotWeapon::update() {
+    if (fire) advanceCycle();
+    if (!fire) {
+        SoundHolder->get<MachineGunScript>().StopshootSound();
+        audioPlaying1 = true;
+        return;
+    }
+    if (robotDied) return;
+    startSequence(shotSequence());
+    if (timeSinceLastShot >= kSilentPart) shoot();
+}
+
+void RobotWeapon::advanceCycle() {
+    timeSinceLastShot += time().deltaTime();
+    if (timeSinceLastShot >= timeBetweenShots) timeSinceLastShot = 0;
+}
+
+void RobotWeapon::shoot() {
+    RaycastHit hit;
+    if (!physics().raycast(transform().position(), transform().forward(), hit, kRange)) return;
+    scenes().instantiatePrefab(bulletTexture, hit.point, fromToRotation(axis::up, hit.normal));
+    log().debug("Shoot");
+    if (hit.tag() == "Player") {
+        startSequence(playerHealthHolder->gameObject().get<PlayerHealth>().HealthIncrease());
+        log().debug("Bullet on Player");
+    }
+}
+
+// One starts in every firing frame; their overlapping steps are what make the flash
+// flicker.
+Sequence RobotWeapon::shotSequence() {
+    if (audioPlaying1) {
+        SoundHolder->get<MachineGunScript>().shootSound();
+        audioPlaying1 = false;
+    }
+    co_await wait(kFlashStep);
+    muzzleFlash->setEnabled(true);
+    co_await wait(kFlashStep);
+    muzzleFlash->setEnabled(false);
+}
+
+}  // namespace velmora::game
