@@ -1,0 +1,23 @@
+#include "game/scares/GhostLookUp.h"
+
+#include "game/audio/soundPlay.h"
+#include "game/scares/apparitions.h"
+#include "game/scares/scareSteps.h"
+
+namespace velmora::game {
+
+void GhostLookUp::fields(Fields& f) {
+    f("Ghostljud", Ghostljud);
+    f("ghostanimation", ghostanimation);
+    f("activated", activated);
+}
+
+void GhostLookUp::onTriggerEnter(Collider& other) {
+    if (activated || !isPlayer(other)) return;
+    playAtPoint(*this, Ghostljud);
+    playClip(*ghostanimation, "ghostlookup");
+    activated = true;
+    startSequence(destroyAfter(gameObject(), kRemoveAfter));
+}
+
+}  // namespace velmora::game

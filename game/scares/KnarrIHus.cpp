@@ -1,0 +1,18 @@
+#include "game/scares/KnarrIHus.h"
+
+#include "game/audio/soundPlay.h"
+#include "game/scares/apparitions.h"
+
+namespace velmora::game {
+
+void KnarrIHus::fields(Fields& f) {
+    f("knarrLjud", knarrLjud);
+}
+
+void KnarrIHus::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    playAtPoint(*this, knarrLjud);
+    destroy(gameObject());
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,21 @@
+#include "game/scares/SoundTriggerScream.h"
+
+#include "game/audio/PlaySounds.h"
+#include "game/scares/apparitions.h"
+#include "game/scares/scareSteps.h"
+
+namespace velmora::game {
+
+void SoundTriggerScream::fields(Fields& f) {
+    f("soundHolder", soundHolder);
+    f("soundOn", soundOn);
+}
+
+void SoundTriggerScream::onTriggerEnter(Collider& other) {
+    if (soundOn || !isPlayer(other)) return;
+    soundHolder->get<PlaySounds>().velmoraScream();
+    soundOn = true;
+    startSequence(destroyAfter(gameObject(), kRemoveAfter));
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,9 @@
+#include "game/scares/SpiderMomScript.h"
+
+namespace velmora::game {
+
+void SpiderMomScript::fields(Fields& f) {
+    f("spiderMom", spiderMom);
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,15 @@
+#include "game/scares/TriggerDestroyer.h"
+
+#include "game/scares/apparitions.h"
+
+namespace velmora::game {
+
+void TriggerDestroyer::fields(Fields& f) {
+    f("trigger", trigger);
+}
+
+void TriggerDestroyer::onTriggerEnter(Collider& other) {
+    if (isPlayer(other)) destroy(*trigger);
+}
+
+}  // namespace velmora::game

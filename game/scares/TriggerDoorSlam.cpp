@@ -1,0 +1,21 @@
+#include "game/scares/TriggerDoorSlam.h"
+
+#include "game/audio/PlaySounds.h"
+#include "game/scares/apparitions.h"
+#include "game/scares/scareSteps.h"
+
+namespace velmora::game {
+
+void TriggerDoorSlam::fields(Fields& f) {
+    f("animationHolder", animationHolder);
+    f("soundHolder", soundHolder);
+}
+
+void TriggerDoorSlam::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    soundHolder->get<PlaySounds>().slamDoor();
+    playClip(*animationHolder, "DoorSlam");
+    destroy(gameObject());
+}
+
+}  // namespace velmora::game

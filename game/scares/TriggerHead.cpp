@@ -1,0 +1,28 @@
+#include "game/scares/TriggerHead.h"
+
+#include "engine/animation.h"
+#include "game/audio/soundPlay.h"
+#include "game/scares/apparitions.h"
+
+namespace velmora::game {
+
+void TriggerHead::fields(Fields& f) {
+    f("animationHolder", animationHolder);
+    f("doorClosedLjud", doorClosedLjud);
+    f("door", door);
+    f("momBed", momBed);
+    f("Texture", Texture);
+    f("maerwenFace", maerwenFace);
+}
+
+void TriggerHead::onTriggerEnter(Collider& other) {
+    if (!isPlayer(other)) return;
+    animationHolder->get<Animation>().play("DoorClosed");
+    playAtPoint(*this, doorClosedLjud);
+    door->setTag("selfClosedDoor");
+    momBed->setActive(true);
+    maerwenFace->get<MeshRenderer>().material.mainTexture = Texture;
+    destroy(gameObject());
+}
+
+}  // namespace velmora::game

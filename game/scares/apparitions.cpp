@@ -1,0 +1,27 @@
+#include "game/scares/apparitions.h"
+
+#include "game/player/FPSControllerNEW.h"
+
+namespace velmora::game {
+
+namespace {
+void setPlayerFree(const Ref<GameObject>& stopMovement, const Ref<GameObject>& touchArea,
+                   bool free) {
+    stopMovement->get<FPSControllerNEW>().setEnabled(free);
+    touchArea->setActive(free);
+}
+}  // namespace
+
+bool isPlayer(const Collider& other) {
+    return other.gameObject().compareTag("Player");
+}
+
+void freezePlayer(const Ref<GameObject>& stopMovement, const Ref<GameObject>& touchArea) {
+    setPlayerFree(stopMovement, touchArea, false);
+}
+
+void unfreezePlayer(const Ref<GameObject>& stopMovement, const Ref<GameObject>& touchArea) {
+    setPlayerFree(stopMovement, touchArea, true);
+}
+
+}  // namespace velmora::game
