@@ -9,6 +9,7 @@
 #include "game/menus/ClickEasyButton.h"
 #include "game/menus/ClickHardButton.h"
 #include "game/menus/ClickHelpButton.h"
+#include "game/menus/ClickLevelButton.h"
 #include "game/menus/ClickMediumButton.h"
 #include "game/menus/ClickNoButton.h"
 #include "game/menus/ClickOK.h"
@@ -52,6 +53,7 @@ void registerMenusComponents(ComponentRegistry& registry) {
     registry.add<ClickEasyButton>("ClickEasyButton");
     registry.add<ClickHardButton>("ClickHardButton");
     registry.add<ClickHelpButton>("ClickHelpButton");
+    registry.add<ClickLevelButton>("ClickLevelButton");
     registry.add<ClickMediumButton>("ClickMediumButton");
     registry.add<ClickNoButton>("ClickNoButton");
     registry.add<ClickOK>("ClickOK");

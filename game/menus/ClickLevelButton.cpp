@@ -1,0 +1,25 @@
+#include "game/menus/ClickLevelButton.h"
+
+#include "game/menus/Visibility.h"
+#include "game/menus/soundEffectsMenu.h"
+
+namespace velmora::game {
+
+void ClickLevelButton::fields(Fields& f) {
+    f("btn1", btn1);
+    f("levelName", levelName);
+    f("levelsMenu", levelsMenu);
+    f("ljudHolder", ljudHolder);
+    f("loadingText", loadingText);
+}
+
+// The levels menu goes before the load is asked for, so that no second tap reaches it
+// while the scene loads.
+void ClickLevelButton::click() {
+    ljudHolder->get<soundEffectsMenu>().buttonClick();
+    hide(levelsMenu);
+    show(loadingText);
+    scenes().load(levelName);
+}
+
+}  // namespace velmora::game
