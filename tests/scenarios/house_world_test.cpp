@@ -1,12 +1,13 @@
 // Doors, items and the exit door in the real game scene, tapped from where a player would
 // stand: a closed door opens, a locked one waits for its key, and the eight pages of the
-// house open the exit door to the win sequence.
+// house, wherever this game has laid them out, open the exit door to the win sequence.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/input.h"
@@ -52,6 +53,17 @@ class HouseWorld : public ::testing::Test {
         engine.engine().input().pointerUp(0, middle);
         engine.step();
     }
+    // Taps an item from just above it, wherever this game's layout has put it.
+    void takeFromAbove(const GameObject& item) {
+        const Vec3 at = item.transform().position();
+        tapFrom(at + Vec3{0.05f, 1.5f, 0}, at);
+    }
+    // This game's items of that tag, as the level population laid them out.
+    std::vector<GameObject*> present(const char* itemTag) {
+        std::vector<GameObject*> found = engine.scene().findAllWithTag(itemTag);
+        std::erase_if(found, [](GameObject* o) { return !o->activeInHierarchy(); });
+        return found;
+    }
     std::string tag(const std::string& path) { return engine.object(path).tag(); }
     TestEngine engine;
 };
@@ -66,7 +78,7 @@ TEST_F(HouseWorld, AClosedDoorOpensAndALockedOneWaitsForItsKey) {
     EXPECT_EQ(tag("@Doors/CellarStairsDoor/Leaf"), "doorLocked");
     EXPECT_TRUE(engine.object("@WorldUi/Signs/DoorLocked").activeSelf());
 
-    tapFrom({125, -1.9f, 88.4f}, {125, -2.7f, 89.6f});
+    takeFromAbove(*present("key").front());
     EXPECT_EQ(engine.get<CountKey>("@WorldUi/Counters").keys, 1);
     tapFrom({113, -2, 74.2f}, {113, -2, 76});
     EXPECT_EQ(engine.get<CountKey>("@WorldUi/Counters").keys, 0);
@@ -78,18 +90,12 @@ TEST_F(HouseWorld, TheEightPagesOfTheHouseOpenTheExitDoorToTheWinSequence) {
     tapFrom({117, -1.9f, 61.3f}, {117, -2.2f, 60.05f});
     EXPECT_TRUE(engine.object("@WorldUi/Signs/NotExitYet").activeSelf());
 
-    struct Page {
-        const char* name;
-        Vec3 eye;
-    };
-    const Page pages[] = {{"Bedroom", {120, 1.8f, 61.8f}}, {"Study", {146, 1.5f, 74.3f}},
-                          {"Nursery", {131, 1.5f, 82.7f}}, {"UpperCorridor", {122.7f, 1.5f, 88}},
-                          {"Hall", {113.3f, -2, 70}},      {"Living", {135, -1.7f, 61.8f}},
-                          {"Kitchen", {140, -2, 86.7f}},   {"Cellar", {127, -6, 80.3f}}};
-    for (const Page& page : pages) {
-        const std::string path = std::string("@Items/Pages/") + page.name;
-        tapFrom(page.eye, engine.object(path).transform().position());
-        EXPECT_FALSE(engine.scene().findPath(path)) << page.name;
+    const std::vector<GameObject*> pages = present("bookpage");
+    ASSERT_EQ(pages.size(), 8u);
+    for (GameObject* page : pages) {
+        const std::string path = page->transform().path();
+        takeFromAbove(*page);
+        EXPECT_FALSE(engine.scene().findPath(path)) << path;
     }
     EXPECT_EQ(engine.get<countBookPages>("@WorldUi/Counters").bookPages, 8);
     EXPECT_TRUE(engine.object("@WorldUi/Signs/HeadToExit").activeSelf());

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 // Screen points (pixels from the bottom left) of the real menu's buttons at 1280 x 720.
 constexpr Vec2 kAccept{470, 220};
 constexpr Vec2 kPlay{170, 540};
+constexpr Vec2 kHouse{170, 495};
 constexpr Vec2 kMedium{170, 405};
 constexpr Vec2 kPrivacy{170, 180};
 
@@ -61,6 +62,7 @@ TEST_F(MenuFlow, AFirstStartAsksForConsentThenPlayAndMediumLoadTheGameAtMedium) 
     EXPECT_EQ(engine.engine().prefs().getInt("GDPRoption"), 1);
     engine.step();
     tap(engine, kPlay);
+    tap(engine, kHouse);
     ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
     engine.step();

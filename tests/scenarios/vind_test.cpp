@@ -1,0 +1,228 @@
+// The attic level "Vind" in its real scene: it runs clean, its start screen hands over
+// to the chosen controls, the ledge on the roof and the player's death both end in the
+// menu, the variant beats at a door, the sentry's fire reaches a player crossing the
+// passage, and the menu's levels lead into it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/prefs.h"
+#include "game/player/CameraFollowExample.h"
+#include "game/player/EpicCitadelControl.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/PlayerHealthOwn.h"
+#include "game/world/DoorHealth.h"
+#include "tests/scenarios/autopilot.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora::game {
+namespace {
+
+using testing::TestEngine;
+
+// Screen points (pixels from the bottom left) at 1280 x 720.
+constexpr Vec2 kStick{410, 290};
+constexpr Vec2 kTwoFingers{870, 290};
+constexpr Vec2 kMenuPlay{170, 540};
+constexpr Vec2 kMenuHouse{170, 495};
+constexpr Vec2 kMenuAttic{170, 405};
+constexpr Vec2 kDifficultyBack{170, 225};
+
+// The body's centre stands 0.92 above the floor it is put on.
+constexpr float kAboveFloor = 0.92f;
+constexpr float kAtticFloor = -3.5f;
+constexpr float kRoofFloor = -0.5f;
+
+void tap(TestEngine& e, Vec2 at) {
+    e.engine().input().pointerDown(0, at);
+    e.step();
+    e.engine().input().pointerUp(0, at);
+    e.step();
+}
+
+std::string warningsIn(const Log& log) {
+    std::string found;
+    for (const Log::Line& line : log.lines()) {
+        if (line.level != Log::Level::Debug) found += line.text + "\n";
+    }
+    return found;
+}
+
+class VindLevel : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.loadScene("Vind");
+        engine.step();
+    }
+    void put(const std::string& path, Vec3 at) {
+        engine.object(path).transform().setPosition(at);
+        engine.engine().physics().syncTransforms();
+    }
+    bool active(const std::string& path) { return engine.object(path).activeInHierarchy(); }
+    const std::string& sceneName() { return engine.engine().scenes().activeName(); }
+
+    TestEngine engine;
+};
+
+TEST_F(VindLevel, HalfAMinuteOfTheLevelLogsNoWarning) {
+    tap(engine, kStick);
+    engine.stepSeconds(30);
+    EXPECT_EQ(sceneName(), "Vind");
+    EXPECT_EQ(warningsIn(engine.log()), "");
+}
+
+TEST(VindStart, TheStartScreenHoldsTheLevelAndSwitchesOnOnlyTheChosenControls) {
+    struct Case {
+        const char* button;
+        Vec2 at;
+        bool stick;
+    };
+    for (const Case& c : {Case{"stick", kStick, true}, Case{"two fingers", kTwoFingers, false}}) {
+        SCOPED_TRACE(c.button);
+        TestEngine engine;
+        engine.loadScene("Vind");
+        engine.step();
+        EXPECT_FALSE(engine.get<FPSControllerNEW>("@Player").enabled());
+        EXPECT_FALSE(engine.get<EpicCitadelControl>("@Player").enabled());
+        EXPECT_EQ(engine.engine().time().timeScale(), 0) << "the level waits for the choice";
+
+        tap(engine, c.at);
+        EXPECT_EQ(engine.engine().time().timeScale(), 1);
+        EXPECT_FALSE(engine.object("@Interface/StartScreen").activeSelf());
+        EXPECT_EQ(engine.object("@Interface/Joystick").activeSelf(), c.stick);
+        EXPECT_EQ(engine.object("@Interface/LookPad").activeSelf(), c.stick);
+        EXPECT_EQ(engine.get<FPSControllerNEW>("@Player").enabled(), c.stick);
+        EXPECT_EQ(engine.get<CameraFollowExample>("@Player/Head/Main Camera").enabled(), c.stick);
+        EXPECT_EQ(engine.get<EpicCitadelControl>("@Player").enabled(), !c.stick);
+    }
+}
+
+// Each scheme walks him north across the landing: the stick pushed forward, or a tap
+// of the second finger on the floor ahead.
+TEST(VindStart, EitherSchemeWalksThePlayerAcrossTheLanding) {
+    struct Case {
+        const char* button;
+        Vec2 at;
+        void (*walk)(TestEngine&);
+    };
+    const Case cases[] = {
+        {"stick", kStick,
+         [](TestEngine& e) {
+             e.engine().input().keyDown('w');
+             e.stepSeconds(1);
+             e.engine().input().keyUp('w');
+         }},
+        {"two fingers", kTwoFingers,
+         [](TestEngine& e) {
+             tap(e, {640, 150});
+             e.stepSeconds(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TestEngine engine;
+        engine.loadScene("Vind");
+        engine.step();
+        tap(engine, c.at);
+        const float startZ = engine.object("@Player").transform().position().z;
+        c.walk(engine);
+        EXPECT_GT(engine.object("@Player").transform().position().z, startZ + 2);
+    }
+}
+
+// Played as a player plays it: through the landing door, the storeroom and the passage,
+// up the ramp, through the roof door and out onto the ledge, with the W key, look-pad
+// drags and taps on the doors.
+TEST_F(VindLevel, APlayerWalksFromTheHatchOutOntoTheLedge) {
+    tap(engine, kStick);
+    // She would turn his view to her; this is about the way through the level.
+    engine.object("@Velmora").setActive(false);
+    testing::Autopilot pilot(engine);
+    pilot.tapFrom({4, kRoofFloor, 26.3f}, {4, 0, 27});
+    EXPECT_TRUE(active("@Ending")) << pilot.where();
+}
+
+TEST_F(VindLevel, TheLedgeOnTheRoofEndsTheLevelInTheMenu) {
+    tap(engine, kStick);
+    put("@Player", {4, kRoofFloor + kAboveFloor, 25.5f});
+    engine.step(2);
+    ASSERT_TRUE(active("@Ending"));
+    EXPECT_FALSE(active("@Interface/Joystick"));
+
+    engine.stepSeconds(4.2f);
+    EXPECT_TRUE(active("@Interface/YouMadeItText"));
+    engine.stepSeconds(9.5f);
+    EXPECT_EQ(sceneName(), "Vind");
+    engine.stepSeconds(0.5f);
+    EXPECT_EQ(sceneName(), "Menu");
+}
+
+// She stands close in front of him, in his view and in his line; the attack the scene
+// would bind to her stare is driven here a frame at a time.
+TEST_F(VindLevel, DrainedByHerStareThePlayerDiesAndIsInTheMenu11Point2SecondsLater) {
+    tap(engine, kStick);
+    put("@Velmora", {5, kAtticFloor + 0.7f, 4.7f});
+    PlayerHealthOwn& health = engine.get<PlayerHealthOwn>("@Player");
+    int frames = 0;
+    while (!health.dead && frames < 60 * 30) {
+        health.DecreaseHealth();
+        engine.step();
+        ++frames;
+    }
+    ASSERT_TRUE(health.dead) << "health " << health.health;
+    EXPECT_FALSE(engine.get<FPSControllerNEW>("@Player").enabled());
+    EXPECT_FALSE(active("@Interface/LookPad"));
+
+    engine.stepSeconds(2);
+    EXPECT_TRUE(active("@Player/Head/Main Camera/VelmoraOverPlayer"));
+    EXPECT_FALSE(active("@Velmora"));
+    engine.stepSeconds(2.4f);
+    EXPECT_TRUE(active("@Interface/GameOverText"));
+    engine.stepSeconds(6.6f);
+    EXPECT_EQ(sceneName(), "Vind");
+    engine.stepSeconds(0.4f);
+    EXPECT_EQ(sceneName(), "Menu");
+}
+
+TEST_F(VindLevel, TheVariantBeatsAtTheLandingDoorOnHerRounds) {
+    tap(engine, kStick);
+    const DoorHealth& door = engine.get<DoorHealth>("@Doors/LandingDoor/Holder");
+    const int intact = door.doorHealth;
+    engine.stepSeconds(20);
+    EXPECT_LT(door.doorHealth, intact);
+}
+
+TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {
+    tap(engine, kStick);
+    put("@Player", {23, kAtticFloor + kAboveFloor, 6});
+    engine.stepSeconds(1.3f);
+    EXPECT_TRUE(engine.log().contains("Bullet on Player"));
+}
+
+TEST(VindFromTheMenu, TheLevelsMenuLeadsToTheHouseDifficultiesAndIntoTheAttic) {
+    TestEngine engine;
+    engine.engine().prefs().setInt("GDPRoption", 1);
+    engine.loadScene("Menu");
+    engine.step();
+    auto active = [&](const char* path) { return engine.object(path).activeInHierarchy(); };
+
+    tap(engine, kMenuPlay);
+    ASSERT_TRUE(active("@Canvas/LevelsMenu"));
+    EXPECT_FALSE(active("@Canvas/MenuButtons"));
+    tap(engine, kMenuHouse);
+    ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
+    EXPECT_FALSE(active("@Canvas/LevelsMenu"));
+    tap(engine, kDifficultyBack);
+    ASSERT_TRUE(active("@Canvas/LevelsMenu"));
+    EXPECT_FALSE(active("@Canvas/DifficultyMenu"));
+
+    tap(engine, kMenuAttic);
+    engine.step();
+    EXPECT_EQ(engine.engine().scenes().activeName(), "Vind");
+}
+
+}  // namespace
+}  // namespace velmora::game
