@@ -37,7 +37,9 @@ constexpr std::uint32_t kTapLayer = layers::bit(9);
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kStuckDistance = 0.4f;
 
-Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 float degreesBetween(Vec3 from, Vec3 to, Vec3 right) {
     return glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, from)));
@@ -45,16 +47,30 @@ float degreesBetween(Vec3 from, Vec3 to, Vec3 right) {
 
 int pixels(float degrees, float degreesPerPixel) {
     const float wanted = degrees / degreesPerPixel * kLookGain;
-    return static_cast<int>(std::lround(std::clamp(wanted, -kMostPixelsPerFrame, kMostPixelsPerFrame)));
+    return static_cast<int>(
+        std::lround(std::clamp(wanted, -kMostPixelsPerFrame, kMostPixelsPerFrame)));
 }
 
 bool inside(Vec2 p, Vec2 low, Vec2 high) {
     return p.x >= low.x && p.y >= low.y && p.x <= high.x && p.y <= high.y;
 }
 
+float lengthOf(const std::vector<Vec3>& corners) {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
 }  // namespace
 
-Autopilot::Autopilot(TestEngine& t) : t_(t) { script_ << std::setprecision(10); }
+float walkingDistance(const Navigation& navigation, Vec3 from, Vec3 to) {
+    const std::vector<Vec3> corners = navigation.findPath(from, to);
+    return corners.empty() ? 1e9f : glm::distance(from, corners.front()) + lengthOf(corners);
+}
+
+Autopilot::Autopilot(TestEngine& t) : t_(t) {
+    script_ << std::setprecision(10);
+}
 
 bool Autopilot::take(const Ref<GameObject>& item, float reach) {
     auto isGone = [&] { return !item || !item->activeInHierarchy(); };
@@ -92,6 +108,7 @@ bool Autopilot::walkTo(Vec3 goal, float within) {
                 return false;
             case Leg::Replan:
                 break;
+
             case Leg::Stuck:
                 if (const GameObject* leaf = openLeafNearby(); leaf && walkAround(*leaf)) break;
                 // Back off a little and find the way again from there.
@@ -116,9 +133,12 @@ Autopilot::Leg Autopilot::followPath(Vec3 goal, float within) {
             if (glm::length(flat(goal - feet())) < within) return Leg::Reached;
             if (playerDead()) return Leg::Blocked;
             switch (clearWay(corner)) {
-                case Way::Locked: return Leg::Blocked;
-                case Way::AroundLeaf: return Leg::Replan;
-                case Way::Clear: break;
+                case Way::Locked:
+                    return Leg::Blocked;
+                case Way::AroundLeaf:
+                    return Leg::Replan;
+                case Way::Clear:
+                    break;
             }
             stepTowards(corner);
             sinceProgress += kDt;
@@ -139,7 +159,8 @@ Autopilot::Way Autopilot::clearWay(Vec3 towards) {
     const Vec3 way = flat(towards - eye());
     if (glm::length(way) < 1e-3f) return Way::Clear;
     RaycastHit hit;
-    if (!t_.engine().physics().raycast(eye(), glm::normalize(way), hit, kDoorLookAhead, kTapLayer)) {
+    if (!t_.engine().physics().raycast(eye(), glm::normalize(way), hit, kDoorLookAhead,
+                                       kTapLayer)) {
         return Way::Clear;
     }
     GameObject& leaf = hit.gameObject();
@@ -166,10 +187,12 @@ bool Autopilot::walkAround(const GameObject& openLeaf) {
     const bool aIsFree = glm::length(flat(a - doorway)) > glm::length(flat(b - doorway));
     const Vec3 freeEnd = aIsFree ? a : b;
     const Vec3 along = glm::normalize(flat(freeEnd - (aIsFree ? b : a)));
-    const Vec3 across = leaf.forward() * glm::sign(glm::dot(doorway - leaf.position(), leaf.forward()));
+    const Vec3 across =
+        leaf.forward() * glm::sign(glm::dot(doorway - leaf.position(), leaf.forward()));
     const Vec3 past = freeEnd + along * kPastTheLeaf + flat(across) * kBesideTheLeaf;
     if (glm::length(flat(past - feet())) < 2 * kCornerReached) return false;
-    for (float passed = 0; passed < kStuckSeconds && glm::length(flat(past - feet())) > kCornerReached;
+    for (float passed = 0;
+         passed < kStuckSeconds && glm::length(flat(past - feet())) > kCornerReached;
          passed += kDt) {
         stepTowards(past);
     }
@@ -292,7 +315,9 @@ Vec3 Autopilot::feet() const {
     return centre - Vec3{0, 0.9f, 0};
 }
 
-Vec3 Autopilot::eye() const { return t_.object("@Player/Head/Main Camera").transform().position(); }
+Vec3 Autopilot::eye() const {
+    return t_.object("@Player/Head/Main Camera").transform().position();
+}
 
 Vec3 Autopilot::forward() const {
     return t_.object("@Player/Head/Main Camera").transform().forward();
@@ -307,8 +332,8 @@ std::string Autopilot::where() const {
     const Vec3 at = feet();
     const auto& health = t_.get<game::PlayerHealth>("@Player");
     std::ostringstream text;
-    text << "at " << clock_ << " s the player stands at (" << at.x << ", " << at.y << ", "
-         << at.z << ") with health " << health.health << (health.playerIsDead ? ", dead" : "");
+    text << "at " << clock_ << " s the player stands at (" << at.x << ", " << at.y << ", " << at.z
+         << ") with health " << health.health << (health.playerIsDead ? ", dead" : "");
     return text.str();
 }
 

@@ -8,10 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "engine/navigation.h"
 #include "engine/scene.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::testing {
+
+// The length of the walk from one point to another on the walkable mesh; a very long way
+// when there is none.
+float walkingDistance(const Navigation& navigation, Vec3 from, Vec3 to);
 
 class Autopilot {
   public:

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
 #include "engine/app.h"
+#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 #include "game/monster/AIfollow.h"
