@@ -1,13 +1,14 @@
 #pragma once
-// A catch volume under the level: the ghost girl falling into it is sent back.
+// A catch volume under the level: the ghost girl falling into it is sent back, whichever
+// of the two stalkers she is.
 
-#include "game/monster/NPCMovement.h"
+#include "game/monster/TeleportingStalker.h"
 
 namespace velmora::game {
 
 class SafeFallScript : public Component {
   public:
-    Ref<NPCMovement> velmoraScript;
+    Ref<TeleportingStalker> velmoraScript;
 
     void fields(Fields& f) override;
     void onTriggerEnter(Collider& other) override;

@@ -5,6 +5,7 @@
 #include "game/monster/DestroyMonsterHeads.h"
 #include "game/monster/EnemyOpenDoors.h"
 #include "game/monster/FootstepSoundMonster.h"
+#include "game/monster/GhostGirlAttack.h"
 #include "game/monster/GhostGirlUpper.h"
 #include "game/monster/MachineGunScript.h"
 #include "game/monster/MonsterHandHitDoor.h"
@@ -35,6 +36,7 @@ void registerMonsterComponents(ComponentRegistry& registry) {
     registry.add<NPCMovement>("NPCMovement");
     registry.add<SafeFallScript>("SafeFallScript");
     registry.add<GhostGirlUpper>("GhostGirlUpper");
+    registry.add<GhostGirlAttack>("GhostGirlAttack");
     registry.add<AIfollow2>("AIfollow2");
     registry.add<RobotWeapon>("RobotWeapon");
     registry.add<MachineGunScript>("MachineGunScript");

@@ -160,15 +160,13 @@ TEST_F(VindLevel, TheLedgeOnTheRoofEndsTheLevelInTheMenu) {
     EXPECT_EQ(sceneName(), "Menu");
 }
 
-// She stands close in front of him, in his view and in his line; the attack the scene
-// would bind to her stare is driven here a frame at a time.
+// She stands close in front of him, in his view and in his line, and her stare drains him.
 TEST_F(VindLevel, DrainedByHerStareThePlayerDiesAndIsInTheMenu11Point2SecondsLater) {
     tap(engine, kStick);
     put("@Velmora", {5, kAtticFloor + 0.7f, 4.7f});
     PlayerHealthOwn& health = engine.get<PlayerHealthOwn>("@Player");
     int frames = 0;
     while (!health.dead && frames < 60 * 30) {
-        health.DecreaseHealth();
         engine.step();
         ++frames;
     }

@@ -314,6 +314,37 @@ TEST(UpperStalker, EachBandSetsItsDrainRateAndABlockedLineSendsHerOn) {
     }
 }
 
+// What the stalker levels bind to her stare: the drain runs only while she stands seen
+// within her range.
+TEST(UpperStalker, HerAttackTakesHealthOnlyWhileSheStaresAtThePlayer) {
+    struct Case {
+        const char* what;
+        float yaw;
+        std::string extra;
+        bool drained;
+    };
+    const Case cases[] = {
+        {"seen close", 0, "", true},
+        {"behind his back", 180, "", false},
+        {"behind a wall", 0, wallAt(3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ground ground(c.extra + R"(
+  - name: Attack
+    components:
+      - Animation: {clips: [Attack], playAutomatically: false}
+      - GhostGirlAttack: {ghostGirl: "@Velmora", playerHealth: "@Player"}
+)",
+                      "GhostGirlUpper", "");
+        PlayerHealthOwn& health = ground.engine.get<PlayerHealthOwn>("@Player");
+        health.velmoraAnim = ground.engine.object("@Attack");
+        ground.turnPlayer(c.yaw);
+        ground.engine.stepSeconds(0.25f);  // not long enough for her to come round the wall
+        EXPECT_EQ(health.health < 100, c.drained) << health.health;
+    }
+}
+
 // Her downward ray starts at height 0, so this floor is lowered to a top at -1.
 TEST(UpperStalker, UnseenSheLandsBesideThePlayerRaisedAboveTheGround) {
     Ground ground("", "GhostGirlUpper", "\n          teleportPositionYmax: 0.7");
