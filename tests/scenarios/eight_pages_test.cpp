@@ -120,7 +120,8 @@ TEST_F(EightPagesRun, ThePlayerTakesTheKeysAndTheEightPagesAndLeavesByTheExitDoo
     }
     ASSERT_TRUE(game.won) << lost;
 
-    const fs::path script = fs::temp_directory_path() / "velmora-eight-pages.txt";
+    const fs::path script =
+        fs::temp_directory_path() / ("velmora-eight-pages-seed" + std::to_string(seed) + ".txt");
     std::ofstream(script) << game.script;
     const std::string output =
         runGame("--headless --scene Scen --seed " + std::to_string(seed) + " --difficulty " +
