@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +9,7 @@
 #include "game/world/ClickExitDoor.h"
 #include "game/world/countBookPages.h"
 #include "tests/scenarios/autopilot.h"
+#include "tests/support/game_run.h"
 
 namespace velmora::testing {
 namespace {
@@ -44,17 +43,6 @@ Ref<GameObject> takeNearest(TestEngine& t, std::vector<Ref<GameObject>>& items) 
     Ref<GameObject> item = *nearest;
     items.erase(nearest);
     return item;
-}
-
-std::string runGame(const std::string& arguments) {
-    const std::string command = std::string(VELMORA_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "cannot start " + command;
-    std::string output;
-    std::array<char, 512> line{};
-    while (fgets(line.data(), line.size(), pipe)) output += line.data();
-    pclose(pipe);
-    return output;
 }
 
 // The whole game as a player plays it: from the kitchen through the house, keys first
@@ -123,13 +111,15 @@ TEST_F(EightPagesRun, ThePlayerTakesTheKeysAndTheEightPagesAndLeavesByTheExitDoo
     const fs::path script =
         fs::temp_directory_path() / ("velmora-eight-pages-seed" + std::to_string(seed) + ".txt");
     std::ofstream(script) << game.script;
-    const std::string output =
+    const GameRun replay =
         runGame("--headless --scene Scen --seed " + std::to_string(seed) + " --difficulty " +
                 kDifficulty + " --seconds " + std::to_string(game.seconds) + " --input " +
                 script.string() + " --print @WorldUi/Counters:countBookPages.bookPages" +
                 " --print @Interface/EndTextSkylt:active");
-    EXPECT_NE(output.find("countBookPages.bookPages = 8"), std::string::npos) << output;
-    EXPECT_NE(output.find("EndTextSkylt:active = true"), std::string::npos) << output;
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    EXPECT_NE(replay.output.find("countBookPages.bookPages = 8"), std::string::npos)
+        << replay.output;
+    EXPECT_NE(replay.output.find("EndTextSkylt:active = true"), std::string::npos) << replay.output;
 }
 
 }  // namespace

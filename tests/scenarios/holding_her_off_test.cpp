@@ -34,13 +34,6 @@ class HoldingHerOff : public ::testing::Test {
         t.engine().physics().syncTransforms();
         t.step();
     }
-    void tapTheMiddle() {
-        const Vec2 middle{t.engine().app().screenWidth() / 2.0f,
-                          t.engine().app().screenHeight() / 2.0f};
-        t.engine().input().pointerDown(0, middle);
-        t.engine().input().pointerUp(0, middle);
-        t.step(2);
-    }
     void pursued() {
         placePlayer(Vec3{mom().position().x, -3.5f, mom().position().z} + mom().forward() * 5.0f,
                     mom().eulerAngles().y + 180);
@@ -72,7 +65,7 @@ TEST_F(HoldingHerOff, SheSearchesTheShutWardrobeAndGivesUpWithoutFindingHim) {
     pursued();
     // Opened from in front, stepped into, shut from inside with its button.
     placePlayer(floor + doors.forward() * 1.9f, doors.eulerAngles().y + 180);
-    tapTheMiddle();
+    t.tap(t.screenMiddle());
     t.stepSeconds(1.2f);
     const Vec3 inside = t.object(wardrobe + "/Inside").transform().position();
     placePlayer({inside.x, -3.5f, inside.z}, doors.eulerAngles().y + 180);

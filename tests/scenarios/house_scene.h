@@ -28,14 +28,7 @@ class HouseScene : public ::testing::Test {
         engine.step(3);
     }
     // A finger down in the middle of the screen for a frame, then lifted.
-    void tapMiddle() {
-        App& app = engine.engine().app();
-        const Vec2 middle{app.screenWidth() / 2.0f, app.screenHeight() / 2.0f};
-        engine.engine().input().pointerDown(0, middle);
-        engine.step();
-        engine.engine().input().pointerUp(0, middle);
-        engine.step();
-    }
+    void tapMiddle() { engine.tap(engine.screenMiddle()); }
     bool exists(const std::string& path) { return bool(engine.scene().findPath(path)); }
     bool active(const std::string& path) { return engine.object(path).activeInHierarchy(); }
     bool playing(const std::string& path, const std::string& clip) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "game/world/ClickExitDoor.h"
 #include "game/world/CountKey.h"
 #include "game/world/countBookPages.h"
+#include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::game {
@@ -46,12 +45,7 @@ class HouseWorld : public ::testing::Test {
         eyes.setPosition(eye);
         eyes.lookAt(target);
         engine.engine().physics().syncTransforms();
-        App& app = engine.engine().app();
-        const Vec2 middle{app.screenWidth() / 2.0f, app.screenHeight() / 2.0f};
-        engine.engine().input().pointerDown(0, middle);
-        engine.step();
-        engine.engine().input().pointerUp(0, middle);
-        engine.step();
+        engine.tap(engine.screenMiddle());
     }
     // Taps an item from just above it, wherever this game's layout has put it.
     void takeFromAbove(const GameObject& item) {
@@ -110,16 +104,10 @@ TEST_F(HouseWorld, TheEightPagesOfTheHouseOpenTheExitDoorToTheWinSequence) {
 // The game itself, headless, with the player walking out of the kitchen and tapping the
 // corridor door (tests/scenarios/input/kitchen_door.txt).
 TEST(HouseRun, AScriptedTapOpensTheKitchenDoorWithoutAWarning) {
-    const std::string command = std::string(VELMORA_BINARY) +
-                                " --headless --scene Scen --seconds 16 --input " +
-                                VELMORA_TEST_DIR + "/scenarios/input/kitchen_door.txt" +
-                                " --print @Doors/KitchenDoor/Leaf:tag 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    std::array<char, 512> line{};
-    while (fgets(line.data(), line.size(), pipe)) output += line.data();
-    EXPECT_EQ(pclose(pipe), 0) << output;
+    const auto [status, output] = testing::runGame(
+        std::string("--headless --scene Scen --seconds 16 --input ") + VELMORA_TEST_DIR +
+        "/scenarios/input/kitchen_door.txt --print @Doors/KitchenDoor/Leaf:tag");
+    EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("@Doors/KitchenDoor/Leaf:tag = doorOpen"), std::string::npos) << output;
     EXPECT_EQ(output.find("warning"), std::string::npos) << output;
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -14,12 +11,15 @@
 #include "game/player/saveSensitivityData.h"
 #include "game/setup/BetweenScenesValues.h"
 #include "platform/ads/local_ad_network.h"
+#include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
 namespace {
 
 using game::BetweenScenesValues;
+using testing::GameRun;
+using testing::runGame;
 using testing::TestEngine;
 namespace fs = std::filesystem;
 
@@ -29,13 +29,6 @@ constexpr Vec2 kPlay{170, 540};
 constexpr Vec2 kHouse{170, 495};
 constexpr Vec2 kMedium{170, 405};
 constexpr Vec2 kPrivacy{170, 180};
-
-void tap(TestEngine& e, Vec2 at) {
-    e.engine().input().pointerDown(0, at);
-    e.step();
-    e.engine().input().pointerUp(0, at);
-    e.step();
-}
 
 class MenuFlow : public ::testing::Test {
   protected:
@@ -53,16 +46,16 @@ TEST_F(MenuFlow, AFirstStartAsksForConsentThenPlayAndMediumLoadTheGameAtMedium) 
     engine.step();
     EXPECT_TRUE(active("@Canvas/GDPRmenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
-    tap(engine, kPlay);
+    engine.tap(kPlay);
     EXPECT_FALSE(active("@Canvas/DifficultyMenu"))
         << "no menu button works behind the consent screen";
 
-    tap(engine, kAccept);
+    engine.tap(kAccept);
     EXPECT_FALSE(active("@Canvas/GDPRmenu"));
     EXPECT_EQ(engine.engine().prefs().getInt("GDPRoption"), 1);
     engine.step();
-    tap(engine, kPlay);
-    tap(engine, kHouse);
+    engine.tap(kPlay);
+    engine.tap(kHouse);
     ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
     engine.step();
@@ -80,7 +73,7 @@ TEST_F(MenuFlow, ThePrivacyButtonBringsTheConsentScreenBack) {
     engine.loadScene("Menu");
     engine.step();
     ASSERT_TRUE(active("@Canvas/MenuButtons"));
-    tap(engine, kPrivacy);
+    engine.tap(kPrivacy);
     EXPECT_TRUE(active("@Canvas/GDPRmenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
 }
@@ -115,12 +108,12 @@ class GameDialogs : public ::testing::Test {
 };
 
 TEST_F(GameDialogs, TheOptionsFreezeTheGameAndClosingThemKeepsTheSensitivity) {
-    tap(engine, kOptions);
+    engine.tap(kOptions);
     ASSERT_TRUE(active("@Dialogs/OptionMenu"));
     EXPECT_FALSE(active("@Interface/Joystick"));
     EXPECT_EQ(timeScale(), 0);
     game::saveSensitivityData::sliderValue = 222;
-    tap(engine, kBackToGame);
+    engine.tap(kBackToGame);
     EXPECT_FALSE(active("@Dialogs/OptionMenu"));
     EXPECT_TRUE(active("@Dialogs/OptionButton"));
     EXPECT_TRUE(active("@Interface/Joystick"));
@@ -129,12 +122,12 @@ TEST_F(GameDialogs, TheOptionsFreezeTheGameAndClosingThemKeepsTheSensitivity) {
 }
 
 TEST_F(GameDialogs, TheWayBackToTheMenuAsksFirstAndNoReturnsToTheOptions) {
-    tap(engine, kOptions);
-    tap(engine, kMainMenu);
+    engine.tap(kOptions);
+    engine.tap(kMainMenu);
     EXPECT_TRUE(active("@Dialogs/AreYouSure"));
     EXPECT_FALSE(active("@Dialogs/OptionMenu"));
     engine.step();
-    tap(engine, kNo);
+    engine.tap(kNo);
     EXPECT_TRUE(active("@Dialogs/OptionMenu"));
     EXPECT_FALSE(active("@Dialogs/AreYouSure"));
 }
@@ -147,7 +140,7 @@ TEST_F(GameDialogs, TheBackKeyFreezesAndSilencesAndKeepPlayingUndoesBoth) {
     EXPECT_EQ(timeScale(), 0);
     EXPECT_TRUE(engine.engine().audio().paused());
     engine.step();
-    tap(engine, kKeepPlaying);
+    engine.tap(kKeepPlaying);
     EXPECT_FALSE(active("@Dialogs/QuitGameMenu"));
     EXPECT_EQ(timeScale(), 1);
     EXPECT_FALSE(engine.engine().audio().paused());
@@ -189,10 +182,10 @@ TEST(GameOver, DeathGoesThroughOneAdvertBackToARunningMenu) {
 
 TEST_F(GameDialogs, TheConfirmedWayBackToTheMenuGoesThroughTheAdvert) {
     auto& network = static_cast<LocalAdNetwork&>(engine.engine().ads());
-    tap(engine, kOptions);
-    tap(engine, kMainMenu);
+    engine.tap(kOptions);
+    engine.tap(kMainMenu);
     engine.step();
-    tap(engine, kYes);
+    engine.tap(kYes);
     EXPECT_TRUE(active("@Covers/BlackScreen"));
     EXPECT_EQ(timeScale(), 1) << "the two seconds of black run on game time";
     bool advertShown = false;
@@ -203,22 +196,6 @@ TEST_F(GameDialogs, TheConfirmedWayBackToTheMenuGoesThroughTheAdvert) {
     }
     EXPECT_TRUE(advertShown);
     EXPECT_EQ(engine.engine().scenes().activeName(), "Menu");
-}
-
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
-
-GameRun runGame(const std::string& arguments) {
-    GameRun r;
-    FILE* pipe = popen((std::string(VELMORA_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
 }
 
 TEST(MenuRuns, TheConsentAnswerSurvivesARestart) {

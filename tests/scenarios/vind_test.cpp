@@ -36,13 +36,6 @@ constexpr float kAboveFloor = 0.92f;
 constexpr float kAtticFloor = -3.5f;
 constexpr float kRoofFloor = -0.5f;
 
-void tap(TestEngine& e, Vec2 at) {
-    e.engine().input().pointerDown(0, at);
-    e.step();
-    e.engine().input().pointerUp(0, at);
-    e.step();
-}
-
 std::string warningsIn(const Log& log) {
     std::string found;
     for (const Log::Line& line : log.lines()) {
@@ -68,7 +61,7 @@ class VindLevel : public ::testing::Test {
 };
 
 TEST_F(VindLevel, HalfAMinuteOfTheLevelLogsNoWarning) {
-    tap(engine, kStick);
+    engine.tap(kStick);
     engine.stepSeconds(30);
     EXPECT_EQ(sceneName(), "Vind");
     EXPECT_EQ(warningsIn(engine.log()), "");
@@ -89,7 +82,7 @@ TEST(VindStart, TheStartScreenHoldsTheLevelAndSwitchesOnOnlyTheChosenControls) {
         EXPECT_FALSE(engine.get<EpicCitadelControl>("@Player").enabled());
         EXPECT_EQ(engine.engine().time().timeScale(), 0) << "the level waits for the choice";
 
-        tap(engine, c.at);
+        engine.tap(c.at);
         EXPECT_EQ(engine.engine().time().timeScale(), 1);
         EXPECT_FALSE(engine.object("@Interface/StartScreen").activeSelf());
         EXPECT_EQ(engine.object("@Interface/Joystick").activeSelf(), c.stick);
@@ -117,7 +110,7 @@ TEST(VindStart, EitherSchemeWalksThePlayerAcrossTheLanding) {
          }},
         {"two fingers", kTwoFingers,
          [](TestEngine& e) {
-             tap(e, {640, 150});
+             e.tap({640, 150});
              e.stepSeconds(1);
          }},
     };
@@ -126,7 +119,7 @@ TEST(VindStart, EitherSchemeWalksThePlayerAcrossTheLanding) {
         TestEngine engine;
         engine.loadScene("Vind");
         engine.step();
-        tap(engine, c.at);
+        engine.tap(c.at);
         const float startZ = engine.object("@Player").transform().position().z;
         c.walk(engine);
         EXPECT_GT(engine.object("@Player").transform().position().z, startZ + 2);
@@ -137,7 +130,7 @@ TEST(VindStart, EitherSchemeWalksThePlayerAcrossTheLanding) {
 // up the ramp, through the roof door and out onto the ledge, with the W key, look-pad
 // drags and taps on the doors.
 TEST_F(VindLevel, APlayerWalksFromTheHatchOutOntoTheLedge) {
-    tap(engine, kStick);
+    engine.tap(kStick);
     // She would turn his view to her; this is about the way through the level.
     engine.object("@Velmora").setActive(false);
     testing::Autopilot pilot(engine);
@@ -146,7 +139,7 @@ TEST_F(VindLevel, APlayerWalksFromTheHatchOutOntoTheLedge) {
 }
 
 TEST_F(VindLevel, TheLedgeOnTheRoofEndsTheLevelInTheMenu) {
-    tap(engine, kStick);
+    engine.tap(kStick);
     put("@Player", {4, kRoofFloor + kAboveFloor, 25.5f});
     engine.step(2);
     ASSERT_TRUE(active("@Ending"));
@@ -162,7 +155,7 @@ TEST_F(VindLevel, TheLedgeOnTheRoofEndsTheLevelInTheMenu) {
 
 // She stands close in front of him, in his view and in his line, and her stare drains him.
 TEST_F(VindLevel, DrainedByHerStareThePlayerDiesAndIsInTheMenu11Point2SecondsLater) {
-    tap(engine, kStick);
+    engine.tap(kStick);
     put("@Velmora", {5, kAtticFloor + 0.7f, 4.7f});
     PlayerHealthOwn& health = engine.get<PlayerHealthOwn>("@Player");
     int frames = 0;
@@ -186,7 +179,7 @@ TEST_F(VindLevel, DrainedByHerStareThePlayerDiesAndIsInTheMenu11Point2SecondsLat
 }
 
 TEST_F(VindLevel, TheVariantBeatsAtTheLandingDoorOnHerRounds) {
-    tap(engine, kStick);
+    engine.tap(kStick);
     const DoorHealth& door = engine.get<DoorHealth>("@Doors/LandingDoor/Holder");
     const int intact = door.doorHealth;
     engine.stepSeconds(20);
@@ -194,7 +187,7 @@ TEST_F(VindLevel, TheVariantBeatsAtTheLandingDoorOnHerRounds) {
 }
 
 TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {
-    tap(engine, kStick);
+    engine.tap(kStick);
     put("@Player", {23, kAtticFloor + kAboveFloor, 6});
     engine.stepSeconds(1.3f);
     EXPECT_TRUE(engine.log().contains("Bullet on Player"));
@@ -207,17 +200,17 @@ TEST(VindFromTheMenu, TheLevelsMenuLeadsToTheHouseDifficultiesAndIntoTheAttic) {
     engine.step();
     auto active = [&](const char* path) { return engine.object(path).activeInHierarchy(); };
 
-    tap(engine, kMenuPlay);
+    engine.tap(kMenuPlay);
     ASSERT_TRUE(active("@Canvas/LevelsMenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
-    tap(engine, kMenuHouse);
+    engine.tap(kMenuHouse);
     ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
     EXPECT_FALSE(active("@Canvas/LevelsMenu"));
-    tap(engine, kDifficultyBack);
+    engine.tap(kDifficultyBack);
     ASSERT_TRUE(active("@Canvas/LevelsMenu"));
     EXPECT_FALSE(active("@Canvas/DifficultyMenu"));
 
-    tap(engine, kMenuAttic);
+    engine.tap(kMenuAttic);
     engine.step();
     EXPECT_EQ(engine.engine().scenes().activeName(), "Vind");
 }

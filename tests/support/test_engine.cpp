@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app.h"
+#include "engine/input.h"
 #include "game/game.h"
 #include "platform/app/install.h"
 #include "platform/scenefile/file_scene_manager.h"
@@ -33,6 +35,18 @@ void TestEngine::loadScene(const std::string& nameOrPath) {
 
 void TestEngine::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) engine_->frame(dt);
+}
+
+void TestEngine::tap(Vec2 at) {
+    engine_->input().pointerDown(0, at);
+    step();
+    engine_->input().pointerUp(0, at);
+    step();
+}
+
+Vec2 TestEngine::screenMiddle() {
+    const App& app = engine_->app();
+    return {app.screenWidth() / 2.0f, app.screenHeight() / 2.0f};
 }
 
 void TestEngine::stepSeconds(float seconds, float dt) {

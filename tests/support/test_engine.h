@@ -13,7 +13,7 @@ namespace velmora::testing {
 RunOptions headlessOptions();
 
 class TestEngine {
-public:
+  public:
     explicit TestEngine(RunOptions options = headlessOptions());
     ~TestEngine();
 
@@ -32,6 +32,10 @@ public:
     // Steps whole frames until at least `seconds` of frame time have passed.
     void stepSeconds(float seconds, float dt = 1.0f / 60.0f);
 
+    // A finger down at the screen point for a frame, then lifted.
+    void tap(Vec2 at);
+    Vec2 screenMiddle();
+
     // The object at "@Path"; fails the test when there is none.
     GameObject& object(const std::string& path);
     template <class T>
@@ -39,7 +43,7 @@ public:
         return object(path).get<T>();
     }
 
-private:
+  private:
     std::unique_ptr<Engine> engine_;
 };
 

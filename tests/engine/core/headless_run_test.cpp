@@ -1,34 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/game_run.h"
+
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-Result runGame(const std::string& arguments) {
-    const std::string command = std::string(VELMORA_BINARY) + " " + arguments + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+using velmora::testing::GameRun;
+using velmora::testing::runGame;
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     HeadlessRun() {
-        dir = std::filesystem::temp_directory_path() / ("velmora-run-" + std::to_string(::getpid()));
+        dir =
+            std::filesystem::temp_directory_path() / ("velmora-run-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     ~HeadlessRun() override { std::filesystem::remove_all(dir); }
@@ -40,16 +27,18 @@ protected:
 };
 
 TEST_F(HeadlessRun, RunsAListedSceneForItsFramesAndExitsZero) {
-    const Result r = runGame("--headless --scene Empty --frames 600 --print @World:position");
+    const GameRun r = runGame("--headless --scene Empty --frames 600 --print @World:position");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("@World:position = [0, 0, 0]"), std::string::npos) << r.output;
 }
 
 TEST_F(HeadlessRun, ABrokenSceneFilePrintsWhereAndExitsTwo) {
-    const std::string file = write("broken.yaml", "objects:\n  - name: A\n    components:\n      - NoSuchClass: {}\n");
-    const Result r = runGame("--headless --scene " + file + " --frames 1");
+    const std::string file =
+        write("broken.yaml", "objects:\n  - name: A\n    components:\n      - NoSuchClass: {}\n");
+    const GameRun r = runGame("--headless --scene " + file + " --frames 1");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find(file + ":4:9: unknown class NoSuchClass"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":4:9: unknown class NoSuchClass"), std::string::npos)
+        << r.output;
 }
 
 TEST_F(HeadlessRun, AMissingSceneAndABadCommandLineExitTwo) {
@@ -59,10 +48,13 @@ TEST_F(HeadlessRun, AMissingSceneAndABadCommandLineExitTwo) {
 }
 
 TEST_F(HeadlessRun, PrintShowsTagsAndStateAfterTheRun) {
-    const std::string file = write("scene.yaml", "objects:\n  - name: Door\n    tag: doorLocked\n    active: false\n");
-    const Result r = runGame("--headless --scene " + file + " --seconds 0.5 --print @Door:tag --print @Door:active");
+    const std::string file =
+        write("scene.yaml", "objects:\n  - name: Door\n    tag: doorLocked\n    active: false\n");
+    const GameRun r = runGame("--headless --scene " + file +
+                              " --seconds 0.5 --print @Door:tag --print @Door:active");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("@Door:tag = doorLocked\n@Door:active = false"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("@Door:tag = doorLocked\n@Door:active = false"), std::string::npos)
+        << r.output;
 }
 
 }  // namespace

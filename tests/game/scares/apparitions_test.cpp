@@ -263,14 +263,7 @@ class FloorHead : public Apparition {
       - TapHead: {headFloor: "@HeadFloor", headFace: "@HeadFace", ScreenBorder: "@Border", playerSound: "@ScareSounds"}
 )");
     }
-    void tapMiddle() {
-        App& app = t.engine().app();
-        const Vec2 middle{app.screenWidth() / 2.0f, app.screenHeight() / 2.0f};
-        t.engine().input().pointerDown(0, middle);
-        t.step();
-        t.engine().input().pointerUp(0, middle);
-        t.step();
-    }
+    void tapMiddle() { t.tap(t.screenMiddle()); }
 };
 
 TEST_F(FloorHead, ATapWithinFiveUnitsShowsTheFaceAndBorderForTwoSeconds) {

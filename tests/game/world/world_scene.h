@@ -79,11 +79,7 @@ class WorldTest : public ::testing::Test {
     }
     // A finger down for one frame, then lifted; in the middle of the screen unless told.
     void tap(std::optional<Vec2> at = std::nullopt) {
-        const Vec2 point = at.value_or(screenAt(0.5f, 0.5f));
-        engine.engine().input().pointerDown(0, point);
-        engine.step();
-        engine.engine().input().pointerUp(0, point);
-        engine.step();
+        engine.tap(at.value_or(engine.screenMiddle()));
     }
     // Sounds played at a point this frame or earlier and still sounding, by clip name.
     int soundsPlaying(const std::string& clip) {
