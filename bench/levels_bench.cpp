@@ -20,6 +20,7 @@ void BM_LoadLevel(benchmark::State& state, const std::string& scene) {
     }
 }
 BENCHMARK_CAPTURE(BM_LoadLevel, Scen, std::string("Scen"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadLevel, Vind, std::string("Vind"))->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
     TestEngine t;
@@ -28,6 +29,7 @@ void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) t.step();
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, Scen, std::string("Scen"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Vind, std::string("Vind"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora
