@@ -50,7 +50,7 @@ void TeleportingStalker::start() {
     myRigidbody->freezeRotation = true;
     freeRoamTimer = 0;
     if (isWraith) {
-        repeat(firstTeleportDelay(), teleportPeriod(), [this] { TeleportEnemy(); });
+        startTeleports(firstTeleportDelay());
         findPlayer();
     }
     if (!target) {
@@ -60,6 +60,23 @@ void TeleportingStalker::start() {
     minimumRangeSqr = minimumRange * minimumRange;
     middleRangeSqr = middleRange * middleRange;
     maximumRangeSqr = maximumRange * maximumRange;
+}
+
+void TeleportingStalker::onEnable() {
+    if (!teleportsEnded_) return;
+    teleportsEnded_ = false;
+    startTeleports(teleportPeriod());
+}
+
+void TeleportingStalker::onDisable() {
+    if (!teleporting_ || gameObject().activeInHierarchy()) return;
+    teleporting_ = false;
+    teleportsEnded_ = true;
+}
+
+void TeleportingStalker::startTeleports(float first) {
+    teleporting_ = true;
+    repeat(first, teleportPeriod(), [this] { TeleportEnemy(); });
 }
 
 void TeleportingStalker::findPlayer() {

@@ -52,6 +52,8 @@ class TeleportingStalker : public Component {
 
     void fields(Fields& f) override;
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void fixedUpdate() override;
     void onCollisionEnter(Collision& collision) override;
@@ -97,6 +99,12 @@ class TeleportingStalker : public Component {
     void farStinger();
 
   private:
+    // Her jumps are a sequence of her object, which switching it off ends; they go on with
+    // their period when it is switched on again.
+    void startTeleports(float first);
+    bool teleporting_ = false;
+    bool teleportsEnded_ = false;
+
     void findPlayer();
     void actOnState();
     void faceTargetHorizontally();

@@ -215,6 +215,24 @@ TEST(StalkerTeleport, SheJumpsBehindThePlayerOnlyUnseenAndOntoTerrain) {
     }
 }
 
+TEST(StalkerTeleport, SwitchedOffAndOnAgainSheGoesOnJumpingWithHerPeriod) {
+    Ground ground;
+    ground.turnPlayer(180);
+    ground.engine.step();
+    GameObject& her = ground.engine.object("@Velmora");
+    her.setActive(false);
+    ground.engine.step();
+    her.setActive(true);
+    her.setActive(false);  // and once more: one run of jumps, not two
+    her.setActive(true);
+    ground.place(ground.her(), {2, 0.7f, 8});
+    const float period = ground.ghost().teleportRepeating * 1.3f;
+    ground.engine.stepSeconds(period - 0.5f);
+    EXPECT_GT(distance(ground.her().position(), {0, 0.9f, 3}), 1) << "not before her period";
+    ground.engine.stepSeconds(0.6f);
+    EXPECT_LT(distance(ground.her().position(), {0, 0.9f, 3}), 1) << "behind him";
+}
+
 TEST(StalkerGround, OnlyTerrainUnderHerLetsHerWalk) {
     for (const bool terrain : {true, false}) {
         SCOPED_TRACE(terrain ? "on the Terrain floor" : "on an untagged crate");
