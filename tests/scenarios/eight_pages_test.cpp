@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/navigation.h"
+#include "engine/physics.h"
 #include "game/game.h"
 #include "game/setup/BetweenScenesValues.h"
 #include "game/world/ClickExitDoor.h"
@@ -47,7 +49,8 @@ Ref<GameObject> takeNearest(TestEngine& t, std::vector<Ref<GameObject>>& items) 
 
 // The whole game as a player plays it: from the kitchen through the house, keys first
 // for the locked doors, then the eight pages, then the exit door, all with the W key,
-// look-pad drags and taps. What it pressed is then played again by the game itself.
+// look-pad drags and taps, setting off the scares on his way. What it pressed is then
+// played again by the game itself.
 class EightPagesRun : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(game::chooseDifficulty(kDifficulty)); }
@@ -58,8 +61,20 @@ class EightPagesRun : public ::testing::Test {
     }
 };
 
+// The one-time scares remove their own trigger volume once they have gone off.
+std::vector<Ref<GameObject>> scareVolumes(TestEngine& t) {
+    std::vector<Ref<GameObject>> volumes;
+    for (const char* root : {"@Scares", "@Apparitions"}) {
+        for (Collider* c : t.object(root).findAllInChildren<Collider>(true)) {
+            if (c->isTrigger) volumes.emplace_back(c->gameObject());
+        }
+    }
+    return volumes;
+}
+
 struct Game {
     bool won = false;
+    int scaresSetOff = 0;
     std::string lost;  // how, when not won
     std::string script;
     double seconds = 0;
@@ -72,6 +87,7 @@ Game play(std::uint64_t seed) {
     t.loadScene("Scen");
     Autopilot pilot(t);
     pilot.idle(0.5f);
+    const std::vector<Ref<GameObject>> scares = scareVolumes(t);
     Game game;
     auto takeAll = [&](const char* tag) {
         for (auto items = present(t, tag); !items.empty();) {
@@ -91,6 +107,8 @@ Game play(std::uint64_t seed) {
                t.get<game::countBookPages>("@WorldUi/Counters").bookPages == 8 &&
                t.object("@Interface/EndTextSkylt").activeSelf();
     if (!game.won) game.lost = "no win at the exit door " + pilot.where();
+    game.scaresSetOff = static_cast<int>(std::count_if(
+        scares.begin(), scares.end(), [](const Ref<GameObject>& volume) { return !volume; }));
     game.script = pilot.script();
     game.seconds = pilot.clock();
     return game;
@@ -107,6 +125,7 @@ TEST_F(EightPagesRun, ThePlayerTakesTheKeysAndTheEightPagesAndLeavesByTheExitDoo
         lost += "seed " + std::to_string(seed) + ": " + game.lost + "\n";
     }
     ASSERT_TRUE(game.won) << lost;
+    EXPECT_GE(game.scaresSetOff, 3) << "scares on his way: " << game.scaresSetOff;
 
     const fs::path script =
         fs::temp_directory_path() / ("velmora-eight-pages-seed" + std::to_string(seed) + ".txt");
