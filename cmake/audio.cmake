@@ -1,3 +1,3 @@
-# Libraries for platform/audio; append to VELMORA_PLATFORM_LIBRARIES.
+# OpenAL Soft, for platform/audio.
 find_package(OpenAL REQUIRED)
-list(APPEND VELMORA_PLATFORM_LIBRARIES OpenAL::OpenAL)
+velmora_backend_headers(AL)

@@ -1,4 +1,4 @@
-# Libraries for platform/physics; append to VELMORA_PLATFORM_LIBRARIES.
-# Debian's Bullet CMake package is broken; its pkg-config file is right.
+# Bullet, for platform/physics. Debian's Bullet CMake package is broken; its pkg-config
+# file is right.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
-list(APPEND VELMORA_PLATFORM_LIBRARIES PkgConfig::BULLET)
+velmora_backend_headers(bullet)

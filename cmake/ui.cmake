@@ -1,5 +1,5 @@
-# Libraries for platform/ui; append to VELMORA_PLATFORM_LIBRARIES.
-# stb_truetype lays out the interface's texts. libstb already holds the implementations,
-# so no source file may define STB_TRUETYPE_IMPLEMENTATION.
-pkg_check_modules(VELMORA_UI_STB REQUIRED IMPORTED_TARGET stb)
-list(APPEND VELMORA_PLATFORM_LIBRARIES PkgConfig::VELMORA_UI_STB)
+# stb: PNG files for platform/render, stb_truetype for the interface's texts in
+# platform/ui. libstb carries the implementations already: nothing defines
+# STB_*_IMPLEMENTATION.
+pkg_check_modules(VELMORA_STB REQUIRED IMPORTED_TARGET stb)
+velmora_backend_headers(stb)
