@@ -12,7 +12,7 @@ namespace {
 using testing::TestEngine;
 
 class Idle : public Component {
-public:
+  public:
     float speed = 1;
     Ref<GameObject> other;
     void fields(Fields& f) override {
@@ -32,7 +32,7 @@ void FrameWithEmptyUpdates(benchmark::State& state) {
 BENCHMARK(FrameWithEmptyUpdates)->Arg(10000);
 
 class Waiter : public Component {
-public:
+  public:
     Sequence forever() {
         for (;;) co_await wait(0.01f);
     }

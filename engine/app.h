@@ -8,7 +8,7 @@
 namespace velmora {
 
 class App : public Service {
-public:
+  public:
     virtual void quit() = 0;
     virtual bool quitRequested() const = 0;
     // Opens an http or https address in the system's browser, without a shell; any

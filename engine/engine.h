@@ -23,7 +23,7 @@
 namespace velmora {
 
 class Time {
-public:
+  public:
     static constexpr float kDefaultFixedStep = 0.02f;
 
     // Seconds of scaled game time since the previous frame; 0 while the scale is 0.
@@ -47,7 +47,7 @@ public:
     bool takeFixedStep();
     void setInFixedStep(bool inside) { inFixedStep_ = inside; }
 
-private:
+  private:
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     float timeScale_ = 1;
@@ -61,7 +61,7 @@ private:
 };
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : generator_(seed) {}
     void seed(std::uint64_t seed) { generator_.seed(seed); }
     // a <= n < b; a when the range is empty.
@@ -73,12 +73,12 @@ public:
     Vec3 onUnitSphere();
     Vec2 insideUnitCircle();
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 
 class Log {
-public:
+  public:
     enum class Level { Debug, Warning, Error };
     struct Line {
         Level level;
@@ -106,7 +106,7 @@ public:
     bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     template <class... Parts>
     static std::string join(const Parts&... parts) {
         std::ostringstream out;
@@ -120,7 +120,7 @@ private:
 
 // Component classes by the names scene files use.
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     template <class T>
@@ -132,19 +132,19 @@ public:
     std::unique_ptr<Component> create(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
 // Thrown by an asset loader; the scene loader turns it into file:line:column.
 class AssetError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Assets by type and name, loaded once and shared.
 class AssetStore {
-public:
+  public:
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const std::string& name)>;
 
@@ -165,21 +165,21 @@ public:
     // Throws AssetError when there is no loader for the type or the asset is missing.
     std::shared_ptr<void> load(std::type_index type, const std::string& name);
 
-private:
+  private:
     std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
 };
 
 // Every platform service has this base, so the engine can tell them about scene loads.
 class Service {
-public:
+  public:
     virtual ~Service() = default;
     virtual void sceneLoaded(Scene&) {}
 };
 
 // Loads scenes by name or index; the load itself happens at the end of the frame.
 class SceneManager : public Service {
-public:
+  public:
     virtual void load(std::string_view nameOrPath) = 0;
     virtual void load(int index) = 0;
     virtual int count() const = 0;
@@ -202,7 +202,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -290,7 +290,7 @@ public:
     // A component is going: its sequences end and its log memory is dropped.
     void forgetComponent(const Component& component);
 
-private:
+  private:
     struct Running {
         SequenceId id;
         Component* owner;

@@ -21,7 +21,7 @@ class Component;
 // for a component it does not carry. The dispatcher stops the routine that threw and
 // writes one debug line; nothing reaches the player.
 class MissingReference : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -33,7 +33,7 @@ struct Liveness {
 // The type-independent half of Ref<T>, so that loaders and dumps can bind and read
 // references without knowing T.
 class RefBase {
-public:
+  public:
     virtual ~RefBase() = default;
     // Points the reference at `object` (nullptr empties it). False when the object
     // does not carry what the reference's type asks for.
@@ -45,7 +45,7 @@ public:
 };
 
 class ListBase {
-public:
+  public:
     virtual ~ListBase() = default;
     virtual size_t size() const = 0;
     virtual void resize(size_t n) = 0;
@@ -55,20 +55,20 @@ public:
 // An asset (sound, clip, texture, mesh) named in a scene file and loaded through the
 // engine's asset store.
 class AssetBase {
-public:
+  public:
     virtual ~AssetBase() = default;
     virtual std::type_index type() const = 0;
     virtual void assign(std::shared_ptr<void> value, std::string name) = 0;
     virtual std::shared_ptr<void> erased() const = 0;
     const std::string& name() const { return name_; }
 
-protected:
+  protected:
     std::string name_;
 };
 
 template <class T>
 class Asset : public AssetBase {
-public:
+  public:
     Asset() = default;
     Asset(std::shared_ptr<T> value, std::string name) : value_(std::move(value)) {
         name_ = std::move(name);
@@ -89,7 +89,7 @@ public:
     T* operator->() const { return &**this; }
     bool operator==(const Asset& other) const { return value_ == other.value_; }
 
-private:
+  private:
     std::shared_ptr<T> value_;
 };
 
@@ -98,12 +98,12 @@ private:
 // so a binding to a removed object does nothing but log.
 struct MethodBinding {
     class Target : public RefBase {
-    public:
+      public:
         bool bind(GameObject* object) override;
         GameObject* object() const override;
         std::string targetKind() const override { return "GameObject"; }
 
-    private:
+      private:
         GameObject* object_ = nullptr;
         std::shared_ptr<Liveness> life_;
     };
@@ -117,7 +117,7 @@ struct MethodBinding {
 };
 
 class Fields {
-public:
+  public:
     virtual ~Fields() = default;
     virtual void field(std::string_view name, bool& value) = 0;
     virtual void field(std::string_view name, int& value) = 0;
@@ -139,7 +139,7 @@ public:
 // value), a template or a set of overloads.
 template <class Derived>
 class FieldsOf : public Fields {
-public:
+  public:
     void field(std::string_view n, bool& v) override { self().visit(n, v); }
     void field(std::string_view n, int& v) override { self().visit(n, v); }
     void field(std::string_view n, float& v) override { self().visit(n, v); }
@@ -152,19 +152,19 @@ public:
     void field(std::string_view n, MethodBinding& v) override { self().visit(n, v); }
     void field(std::string_view n, ListBase& v) override { self().visit(n, v); }
 
-private:
+  private:
     Derived& self() { return static_cast<Derived&>(*this); }
 };
 
 template <class T>
 class ListOf : public ListBase {
-public:
+  public:
     explicit ListOf(std::vector<T>& items) : items_(items) {}
     size_t size() const override { return items_.size(); }
     void resize(size_t n) override { items_.resize(n); }
     void visitElement(size_t i, Fields& f, std::string_view name) override { f(name, items_[i]); }
 
-private:
+  private:
     std::vector<T>& items_;
 };
 
@@ -193,7 +193,7 @@ void Fields::operator()(std::string_view name, T& value) {
 
 // The methods a scene may bind by name on a component.
 class Methods {
-public:
+  public:
     virtual ~Methods() = default;
     virtual void method(std::string_view name, std::function<void()> call) = 0;
     virtual void method(std::string_view name, std::function<void(float)> call) = 0;

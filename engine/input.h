@@ -44,7 +44,7 @@ inline constexpr int kLeftShift = 304;
 int keyCodeFromName(std::string_view name);
 
 class Input : public Service {
-public:
+  public:
     // Something that feeds raw events once a frame (the window's event queue, an
     // input script), asked at the start of beginFrame with the frame time.
     using Source = std::function<void(Input&, float unscaledDt)>;
@@ -78,7 +78,7 @@ public:
     // A mouse or first finger held down, and where it is.
     bool pointerHeld() const { return !touches_.empty(); }
 
-private:
+  private:
     struct Raw {
         enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
         int id;

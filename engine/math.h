@@ -33,7 +33,9 @@ inline constexpr float kRadToDeg = 57.29577951308232f;
 
 // Rotation from Euler angles in degrees (Z first, then X, then Y).
 Quat euler(Vec3 degrees);
-inline Quat euler(float x, float y, float z) { return euler(Vec3{x, y, z}); }
+inline Quat euler(float x, float y, float z) {
+    return euler(Vec3{x, y, z});
+}
 
 // Euler angles in degrees of a rotation, each in [0, 360).
 Vec3 eulerAngles(Quat q);

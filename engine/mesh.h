@@ -28,7 +28,7 @@ std::shared_ptr<Mesh> makeBuiltinMesh(std::string_view name);
 
 // The mesh a MeshRenderer draws and a MeshCollider can collide with.
 class MeshFilter : public Component {
-public:
+  public:
     Asset<Mesh> mesh;
     void fields(Fields& f) override { f("mesh", mesh); }
 };

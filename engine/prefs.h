@@ -9,7 +9,7 @@
 namespace velmora {
 
 class Prefs : public Service {
-public:
+  public:
     virtual int getInt(const std::string& key, int fallback = 0) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual bool hasKey(const std::string& key) const = 0;

@@ -35,7 +35,7 @@ struct FogSettings {
 // Holds the scene-wide look (ambient colour, fog), which game code may change at any
 // time; a scene's RenderSettings object sets it when the scene loads.
 class Renderer : public Service {
-public:
+  public:
     static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
 
     // Draws the scene from its cameras, then the interface.
@@ -61,17 +61,17 @@ public:
     // Without drawing (a headless run) the renderer only keeps the settings above.
     explicit Renderer(Engine& engine) : engine_(engine) {}
 
-protected:
+  protected:
     Engine& engine_;
 
-private:
+  private:
     Color ambient_ = kDefaultAmbient;
     FogSettings fog_;
 };
 
 // The scene's ambient light and distance fog, as a scene file sets them.
 class RenderSettings : public Component {
-public:
+  public:
     Color ambientLight = Renderer::kDefaultAmbient;
     bool fog = FogSettings{}.enabled;
     Color fogColor = FogSettings{}.color;
@@ -86,7 +86,7 @@ public:
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
@@ -135,7 +135,7 @@ struct Material {
 
 // Draws the mesh of the MeshFilter on the same object.
 class MeshRenderer : public Component {
-public:
+  public:
     Material material;
     void fields(Fields& f) override;
 };
@@ -143,7 +143,7 @@ public:
 enum class LightType { Directional, Point, Spot };
 
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Point;
     float range = 10;      // point and spot: no light beyond it
     float spotAngle = 30;  // spot: full angle of the cone, degrees

@@ -47,7 +47,7 @@ enum class Space { Self, World };
 std::string componentTypeName(const std::type_info& type);
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -102,7 +102,7 @@ public:
     // "@Root/Child/Grandchild", as scene files write references.
     std::string path() const;
 
-private:
+  private:
     friend class Scene;
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
@@ -113,7 +113,7 @@ private:
 };
 
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -168,7 +168,7 @@ public:
 
     const std::shared_ptr<Liveness>& liveness() const { return life_; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class Transform;
@@ -192,7 +192,7 @@ template <class T>
 class Ref : public RefBase {
     static constexpr bool kIsComponent = std::is_base_of_v<Component, T>;
 
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { reset(target); }
@@ -237,7 +237,7 @@ public:
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     void reset(T* target) {
         target_ = target;
         if (!target) {
@@ -253,7 +253,7 @@ private:
 };
 
 class Component {
-public:
+  public:
     Component();
     virtual ~Component();
     Component(const Component&) = delete;
@@ -325,7 +325,7 @@ public:
     void destroy(GameObject& object, float delay = 0) const;
     void destroy(Component& component) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
@@ -417,7 +417,7 @@ T& GameObject::add() {
 
 // Every object of the loaded scene, and the objects that survive scene loads.
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine) : engine_(engine) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -471,7 +471,7 @@ public:
     void destroyAllButPersistent();
     void registerComponent(Component& component);
 
-private:
+  private:
     void markDestroyed(GameObject& object);
     void destroyNow(GameObject& object);
 

@@ -24,7 +24,7 @@ struct WaitCondition {
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         WaitCondition waiting;
         std::exception_ptr failure;
@@ -56,7 +56,7 @@ public:
     // Hands the coroutine to the scheduler.
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

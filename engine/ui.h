@@ -73,7 +73,7 @@ class KeyboardStick;
 
 // The root of a tree of interface objects, drawn over the scene.
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1280, 720};
     // 0 scales with the screen's width, 1 with its height, between blends the two.
     float matchWidthOrHeight = 0.5f;
@@ -91,7 +91,7 @@ public:
 };
 
 class UiRect : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -130,7 +130,7 @@ enum class TextAnchor {
 
 // What a graphic draws with; the interface service provides it.
 class UiPainter {
-public:
+  public:
     virtual ~UiPainter() = default;
     virtual void image(const ScreenRect& area, Color color,
                        const std::shared_ptr<const Texture>& texture) = 0;
@@ -140,7 +140,7 @@ public:
 
 // Something drawn in its rectangle: colour times its own alpha, which cross-fades move.
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 
@@ -159,14 +159,14 @@ public:
     Color drawColor() const;
     virtual void draw(const RectFrame& frame, UiPainter& painter) const = 0;
 
-private:
+  private:
     Sequence fade(float from, float to, float duration, bool ignoreTimeScale);
     float alpha_ = 1;
     SequenceId fade_ = 0;
 };
 
 class Image : public Graphic {
-public:
+  public:
     Asset<Texture> texture;  // none: a plain rectangle of the colour
 
     void fields(Fields& f) override;
@@ -175,7 +175,7 @@ public:
 
 // Text in the DejaVu Sans font, wrapped at the rectangle's width.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 14;                             // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;  // scene files write its number, 0..8
@@ -195,7 +195,7 @@ struct PointerEventData {
 
 // A component that also derives from this receives the pointer events of its object.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void onPointerDown(const PointerEventData&) {}
     virtual void onDrag(const PointerEventData&) {}
@@ -208,7 +208,7 @@ public:
 // owner is destroyed, so a component can register and never unregister.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     std::vector<MethodBinding> bindings;
 
     void addListener(std::function<void(Args...)> call) {
@@ -240,7 +240,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         std::shared_ptr<Liveness> life;
         Component* owner;
@@ -252,7 +252,7 @@ private:
 // Clicks when a pointer that went down on it is released over it. Tints the graphic on
 // its object while pressed or not interactable.
 class Button : public Component, public PointerHandler {
-public:
+  public:
     bool interactable = true;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
@@ -267,7 +267,7 @@ public:
     void onPointerUp(const PointerEventData& e) override;
     void onPointerClick(const PointerEventData& e) override;
 
-private:
+  private:
     UiEvent<> onClick_;
     std::vector<int> pressedBy_;
 };
@@ -276,7 +276,7 @@ private:
 // right anchor and the handle's anchors follow the value; the handle's parent is the area
 // a drag maps onto (the slider's own rectangle without a handle).
 class Slider : public Component, public PointerHandler {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -298,7 +298,7 @@ public:
     void onPointerDown(const PointerEventData& e) override { dragTo(e.position); }
     void onDrag(const PointerEventData& e) override { dragTo(e.position); }
 
-private:
+  private:
     float constrained(float value) const;
     void dragTo(Vec2 screenPoint);
     void placeVisuals();
@@ -311,7 +311,7 @@ private:
 // turn a drag makes does not depend on the frame rate. Both are 0 in a frame without
 // movement. The first finger down on the pad drives it until it is lifted.
 class TouchPad : public Component, public PointerHandler {
-public:
+  public:
     float dragSpeedForFullAxis = 2500;
 
     void fields(Fields& f) override;
@@ -323,7 +323,7 @@ public:
     void onDrag(const PointerEventData& e) override;
     void onPointerUp(const PointerEventData& e) override;
 
-private:
+  private:
     std::optional<int> finger_;
     Vec2 speed_{0, 0};
     std::uint64_t speedFrame_ = 0;
@@ -334,7 +334,7 @@ private:
 // direction times `reach` of the stick's width and height, and is lifted when they are
 // let go. The pointer events go to the handlers on this object.
 class KeyboardStick : public Component {
-public:
+  public:
     float reach = 1;
 
     void fields(Fields& f) override;
@@ -344,14 +344,14 @@ public:
     // --- engine side: the interface calls it each frame right after input ---
     void feed();
 
-private:
+  private:
     bool held_ = false;
     Vec2 last_{0, 0};
     Vec2 pressedAt_{0, 0};
 };
 
 class Ui : public Service {
-public:
+  public:
     // Routes this frame's pointer events to interface elements.
     virtual void processInput() {}
     // Advances whatever the interface animates by itself.

@@ -7,10 +7,17 @@ namespace velmora {
 
 int keyCodeFromName(std::string_view name) {
     static const std::map<std::string, int, std::less<>> kNamed = {
-        {"escape", keycode::kEscape}, {"back", keycode::kEscape},  {"return", keycode::kReturn},
-        {"enter", keycode::kReturn},  {"space", keycode::kSpace},  {"backspace", keycode::kBackspace},
-        {"up", keycode::kUp},         {"down", keycode::kDown},    {"left", keycode::kLeft},
-        {"right", keycode::kRight},   {"left shift", keycode::kLeftShift},
+        {"escape", keycode::kEscape},
+        {"back", keycode::kEscape},
+        {"return", keycode::kReturn},
+        {"enter", keycode::kReturn},
+        {"space", keycode::kSpace},
+        {"backspace", keycode::kBackspace},
+        {"up", keycode::kUp},
+        {"down", keycode::kDown},
+        {"left", keycode::kLeft},
+        {"right", keycode::kRight},
+        {"left shift", keycode::kLeftShift},
         {"right shift", keycode::kRightShift},
     };
     if (auto found = kNamed.find(name); found != kNamed.end()) return found->second;
@@ -21,12 +28,24 @@ int keyCodeFromName(std::string_view name) {
     return -1;
 }
 
-void Input::pointerDown(int finger, Vec2 position) { queue_.push_back({Raw::Kind::Down, finger, position}); }
-void Input::pointerMove(int finger, Vec2 position) { queue_.push_back({Raw::Kind::Move, finger, position}); }
-void Input::pointerUp(int finger, Vec2 position) { queue_.push_back({Raw::Kind::Up, finger, position}); }
-void Input::pointerCancel(int finger) { queue_.push_back({Raw::Kind::Cancel, finger, {}}); }
-void Input::keyDown(int code) { queue_.push_back({Raw::Kind::KeyDown, code, {}}); }
-void Input::keyUp(int code) { queue_.push_back({Raw::Kind::KeyUp, code, {}}); }
+void Input::pointerDown(int finger, Vec2 position) {
+    queue_.push_back({Raw::Kind::Down, finger, position});
+}
+void Input::pointerMove(int finger, Vec2 position) {
+    queue_.push_back({Raw::Kind::Move, finger, position});
+}
+void Input::pointerUp(int finger, Vec2 position) {
+    queue_.push_back({Raw::Kind::Up, finger, position});
+}
+void Input::pointerCancel(int finger) {
+    queue_.push_back({Raw::Kind::Cancel, finger, {}});
+}
+void Input::keyDown(int code) {
+    queue_.push_back({Raw::Kind::KeyDown, code, {}});
+}
+void Input::keyUp(int code) {
+    queue_.push_back({Raw::Kind::KeyUp, code, {}});
+}
 
 void Input::beginFrame(float unscaledDt) {
     for (Source& source : sources_) source(*this, unscaledDt);
@@ -132,6 +151,8 @@ float Input::getAxis(std::string_view name) const {
     return getAxisRaw(name);
 }
 
-bool Input::getButton(std::string_view name) const { return getAxisRaw(name) != 0; }
+bool Input::getButton(std::string_view name) const {
+    return getAxisRaw(name) != 0;
+}
 
 }  // namespace velmora

@@ -13,7 +13,7 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 class InputScript::Parser {
-public:
+  public:
     explicit Parser(std::string fileName) : fileName_(std::move(fileName)) {}
 
     Step line(int lineNumber, const std::string& text) {
@@ -34,7 +34,7 @@ public:
 
     struct Blank {};
 
-private:
+  private:
     void read(const std::string& event, Step& s) {
         using K = Step::Kind;
         if (event == "tap") {

@@ -15,12 +15,12 @@ namespace velmora {
 
 // "file:line: reason"
 class InputScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class InputScript {
-public:
+  public:
     // Both throw InputScriptError for a file that cannot be read or a bad line.
     static InputScript load(const std::filesystem::path& file);
     static InputScript parse(std::istream& in, const std::string& fileName);
@@ -30,7 +30,7 @@ public:
     void play(Input& input, float unscaledDt);
     bool finished() const { return next_ == steps_.size() && drags_.empty(); }
 
-private:
+  private:
     struct Step {
         enum class Kind { Tap, Down, Move, Up, Cancel, Drag, Key, KeyDown, KeyUp } kind;
         double time = 0;

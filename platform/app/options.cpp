@@ -76,7 +76,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         {"--print", [&](const std::string& v) { return o.prints.push_back(v), !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { return !(o.screenshot = v).empty(); }},
         {"--difficulty",
-         [&](const std::string& v) { return oneOf(o.difficulty = v, {"easy", "medium", "hard"}); }},
+         [&](const std::string& v) {
+             return oneOf(o.difficulty = v, {"easy", "medium", "hard"});
+         }},
         {"--ads",
          [&](const std::string& v) {
              return oneOf(o.ads = v, {"fill", "nofill", "loadfail", "showfail"});

@@ -6,8 +6,8 @@
 
 #include "engine/app.h"
 #include "engine/render.h"
-#include "platform/app/print_query.h"
 #include "platform/app/install.h"
+#include "platform/app/print_query.h"
 #include "platform/scenefile/file_scene_manager.h"
 
 namespace velmora {
@@ -32,7 +32,7 @@ int pacedFrameRate(Engine& engine) {
 
 // Frame time of a windowed run: real time, paced to the frame rate.
 class FramePacer {
-public:
+  public:
     float next(int framesPerSecond) {
         using Clock = std::chrono::steady_clock;
         if (framesPerSecond > 0) {
@@ -46,7 +46,7 @@ public:
         return std::min(dt, 0.1f);
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 

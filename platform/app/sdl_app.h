@@ -14,7 +14,7 @@
 namespace velmora {
 
 class SystemApp : public App {
-public:
+  public:
     // A headless run's screen; also the size of its offscreen pictures.
     static constexpr int kHeadlessWidth = 1280;
     static constexpr int kHeadlessHeight = 720;
@@ -36,7 +36,7 @@ public:
 
     const std::shared_ptr<SdlWindow>& window() const { return window_; }
 
-private:
+  private:
     // Collects launchers that have finished, so none is left a zombie.
     void reapLaunchers();
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMouseFinger = 0;
 
 class EventPump {
-public:
+  public:
     EventPump(Engine& engine, std::shared_ptr<SdlWindow> window)
         : engine_(engine), window_(std::move(window)) {
         // Touches arrive as touches only, not also as a mouse.
@@ -29,7 +29,7 @@ public:
         while (SDL_PollEvent(&event)) handle(input, event);
     }
 
-private:
+  private:
     void handle(Input& input, const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:

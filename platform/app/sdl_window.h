@@ -18,7 +18,7 @@ struct WindowOptions {
 };
 
 class SdlWindow : public RenderSurface {
-public:
+  public:
     // Throws std::runtime_error saying what could not be made.
     explicit SdlWindow(const WindowOptions& options);
     ~SdlWindow() override;
@@ -38,7 +38,7 @@ public:
     // 0 off, 1 every refresh, 2 every second one. False when the driver refuses.
     bool setSwapInterval(int interval);
 
-private:
+  private:
     // Starts video on `driver` (nullptr: SDL's choice) and opens the window there;
     // false with the reason added to `failures` when either fails.
     bool tryOpen(const char* driver, const WindowOptions& options, std::string& failures);

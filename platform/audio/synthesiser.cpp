@@ -48,7 +48,8 @@ class NoiseSource {
 // Topology-preserving state-variable filter: stable under fast cutoff sweeps.
 class StateVariableFilter {
   public:
-    StateVariableFilter(FilterSettings settings, float sampleRate) : settings_(settings), sampleRate_(sampleRate) {}
+    StateVariableFilter(FilterSettings settings, float sampleRate)
+        : settings_(settings), sampleRate_(sampleRate) {}
 
     void tune(float cutoff) {
         const float limited = std::clamp(cutoff, 10.0f, sampleRate_ * 0.45f);

@@ -99,7 +99,9 @@ void ComponentRegistry::add(std::string name, Factory factory) {
     factories_[std::move(name)] = std::move(factory);
 }
 
-bool ComponentRegistry::has(std::string_view name) const { return factories_.contains(name); }
+bool ComponentRegistry::has(std::string_view name) const {
+    return factories_.contains(name);
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
     auto found = factories_.find(name);
@@ -133,7 +135,8 @@ std::uint64_t clockSeed() {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : random_(options.seeded ? options.seed : clockSeed()), scene_(std::make_unique<Scene>(*this)) {}
+    : random_(options.seeded ? options.seed : clockSeed()),
+      scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {
     for (Running& r : sequences_) r.handle.destroy();
@@ -141,29 +144,54 @@ Engine::~Engine() {
     scene_.reset();
 }
 
-void Engine::install(std::unique_ptr<SceneManager> s) { scenes_ = std::move(s); }
-void Engine::install(std::unique_ptr<Input> s) { input_ = std::move(s); }
-void Engine::install(std::unique_ptr<Physics> s) { physics_ = std::move(s); }
-void Engine::install(std::unique_ptr<Navigation> s) { navigation_ = std::move(s); }
-void Engine::install(std::unique_ptr<AnimationSystem> s) { animation_ = std::move(s); }
-void Engine::install(std::unique_ptr<Audio> s) { audio_ = std::move(s); }
-void Engine::install(std::unique_ptr<Renderer> s) { render_ = std::move(s); }
-void Engine::install(std::unique_ptr<Ui> s) { ui_ = std::move(s); }
-void Engine::install(std::unique_ptr<Prefs> s) { prefs_ = std::move(s); }
-void Engine::install(std::unique_ptr<Ads> s) { ads_ = std::move(s); }
-void Engine::install(std::unique_ptr<App> s) { app_ = std::move(s); }
-void Engine::install(std::unique_ptr<Settings> s) { settings_ = std::move(s); }
+void Engine::install(std::unique_ptr<SceneManager> s) {
+    scenes_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Input> s) {
+    input_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Physics> s) {
+    physics_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Navigation> s) {
+    navigation_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<AnimationSystem> s) {
+    animation_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Audio> s) {
+    audio_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Renderer> s) {
+    render_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Ui> s) {
+    ui_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Prefs> s) {
+    prefs_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Ads> s) {
+    ads_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<App> s) {
+    app_ = std::move(s);
+}
+void Engine::install(std::unique_ptr<Settings> s) {
+    settings_ = std::move(s);
+}
 
 void Engine::forEachService(const std::function<void(Service&)>& call) {
-    Service* all[] = {scenes_.get(), input_.get(),  physics_.get(), navigation_.get(),
-                      animation_.get(), audio_.get(), render_.get(), ui_.get(),
-                      prefs_.get(),  ads_.get(),   app_.get()};
+    Service* all[] = {scenes_.get(),    input_.get(), physics_.get(), navigation_.get(),
+                      animation_.get(), audio_.get(), render_.get(),  ui_.get(),
+                      prefs_.get(),     ads_.get(),   app_.get()};
     for (Service* s : all) {
         if (s) call(*s);
     }
 }
 
-void Engine::reportFailure(Component& component, std::string_view routine, const std::exception& e) {
+void Engine::reportFailure(Component& component, std::string_view routine,
+                           const std::exception& e) {
     const bool missing = dynamic_cast<const MissingReference*>(&e) != nullptr;
     auto key = std::make_pair(static_cast<const Component*>(&component), std::string(routine));
     if (!reported_.insert(key).second) return;
@@ -233,7 +261,8 @@ void Engine::startNewComponents() {
 }
 
 void Engine::notifySceneLoaded() {
-    forEachService([this](Service& s) { guarded(log_, "scene loaded", [&] { s.sceneLoaded(*scene_); }); });
+    forEachService(
+        [this](Service& s) { guarded(log_, "scene loaded", [&] { s.sceneLoaded(*scene_); }); });
     forEachLive("onSceneLoaded", [this](Component& c) { c.onSceneLoaded(*scene_); });
 }
 
@@ -339,7 +368,8 @@ void Engine::stopSequencesOf(const Component& owner) {
 }
 
 size_t Engine::runningSequences() const {
-    return std::count_if(sequences_.begin(), sequences_.end(), [](const Running& r) { return !r.over; });
+    return std::count_if(sequences_.begin(), sequences_.end(),
+                         [](const Running& r) { return !r.over; });
 }
 
 void Engine::destroyLater(GameObject& object, float delay) {

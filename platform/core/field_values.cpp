@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 class Reader : public FieldsOf<Reader> {
-public:
+  public:
     FieldList values;
 
     template <class T>
@@ -25,16 +25,15 @@ public:
         put(n, std::move(elements.values));
     }
 
-private:
+  private:
     template <class T>
     void put(std::string_view n, T value) {
         values.push_back({std::string(n), FieldValue{std::move(value)}});
     }
 };
 
-
 class Writer : public FieldsOf<Writer> {
-public:
+  public:
     Writer(const FieldList& values, const std::function<GameObject*(GameObject*)>& remap)
         : values_(values), remap_(remap) {}
 
@@ -63,7 +62,7 @@ public:
         for (size_t i = 0; i < list->size(); ++i) v.visitElement(i, elements, n);
     }
 
-private:
+  private:
     template <class T>
     const T* next() {
         if (at_ >= values_.size()) return nullptr;
@@ -100,7 +99,9 @@ std::string formatValue(const FieldValue& value) {
         std::string operator()(int v) const { return std::to_string(v); }
         std::string operator()(float v) const { return number(v); }
         std::string operator()(const std::string& v) const { return v; }
-        std::string operator()(Vec2 v) const { return "[" + number(v.x) + ", " + number(v.y) + "]"; }
+        std::string operator()(Vec2 v) const {
+            return "[" + number(v.x) + ", " + number(v.y) + "]";
+        }
         std::string operator()(Vec3 v) const {
             return "[" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + "]";
         }
@@ -111,7 +112,9 @@ std::string formatValue(const FieldValue& value) {
         std::string operator()(const RefValue& r) const {
             return r.object ? r.object->transform().path() : "null";
         }
-        std::string operator()(const AssetValue& a) const { return a.name.empty() ? "null" : a.name; }
+        std::string operator()(const AssetValue& a) const {
+            return a.name.empty() ? "null" : a.name;
+        }
         std::string operator()(const BindingValue& b) const {
             if (!b.object) return "null";
             return b.object->transform().path() + ":" +

@@ -86,7 +86,9 @@ Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
     return slerp(from, to, t);
 }
 
-float distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
+float distance(Vec3 a, Vec3 b) {
+    return glm::length(a - b);
+}
 
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
     const Vec3 delta = target - current;
@@ -100,8 +102,12 @@ float moveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 }  // namespace velmora

@@ -18,13 +18,20 @@ std::string componentTypeName(const std::type_info& type) {
 
 // --- GameObject ----------------------------------------------------------------------
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+    life_->alive = false;
+}
 
-Scene& GameObject::scene() const { return engine_.scene(); }
+Scene& GameObject::scene() const {
+    return engine_.scene();
+}
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
@@ -69,7 +76,9 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component, std::s
 
 Component::Component() = default;
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+}
 
 void Component::attach(GameObject& object, std::string className) {
     object_ = &object;
@@ -94,22 +103,54 @@ void Component::refreshLive() {
     }
 }
 
-Engine& Component::engine() const { return object_->engine(); }
-Time& Component::time() const { return engine().time(); }
-Random& Component::random() const { return engine().random(); }
-Log& Component::log() const { return engine().log(); }
-Scene& Component::scene() const { return engine().scene(); }
-SceneManager& Component::scenes() const { return engine().scenes(); }
-Input& Component::input() const { return engine().input(); }
-Physics& Component::physics() const { return engine().physics(); }
-Navigation& Component::navigation() const { return engine().navigation(); }
-AnimationSystem& Component::animation() const { return engine().animation(); }
-Audio& Component::audio() const { return engine().audio(); }
-Renderer& Component::render() const { return engine().render(); }
-Ui& Component::ui() const { return engine().ui(); }
-Prefs& Component::prefs() const { return engine().prefs(); }
-Ads& Component::ads() const { return engine().ads(); }
-App& Component::app() const { return engine().app(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
+Time& Component::time() const {
+    return engine().time();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Scene& Component::scene() const {
+    return engine().scene();
+}
+SceneManager& Component::scenes() const {
+    return engine().scenes();
+}
+Input& Component::input() const {
+    return engine().input();
+}
+Physics& Component::physics() const {
+    return engine().physics();
+}
+Navigation& Component::navigation() const {
+    return engine().navigation();
+}
+AnimationSystem& Component::animation() const {
+    return engine().animation();
+}
+Audio& Component::audio() const {
+    return engine().audio();
+}
+Renderer& Component::render() const {
+    return engine().render();
+}
+Ui& Component::ui() const {
+    return engine().ui();
+}
+Prefs& Component::prefs() const {
+    return engine().prefs();
+}
+Ads& Component::ads() const {
+    return engine().ads();
+}
+App& Component::app() const {
+    return engine().app();
+}
 
 namespace {
 std::string describe(const Component& c, const std::source_location& where) {
@@ -134,9 +175,13 @@ SequenceId Component::startSequence(Sequence sequence, std::source_location wher
     return engine().startSequence(*this, std::move(sequence), describe(*this, where));
 }
 
-void Component::stopSequence(SequenceId id) { engine().stopSequence(id); }
+void Component::stopSequence(SequenceId id) {
+    engine().stopSequence(id);
+}
 
-void Component::stopAllSequences() { engine().stopSequencesOf(*this); }
+void Component::stopAllSequences() {
+    engine().stopSequencesOf(*this);
+}
 
 SequenceId Component::repeat(float first, float period, std::function<void()> call,
                              std::source_location where) {
@@ -155,7 +200,9 @@ void Component::destroy(GameObject& object, float delay) const {
     }
 }
 
-void Component::destroy(Component& component) const { engine().scene().destroy(component); }
+void Component::destroy(Component& component) const {
+    engine().scene().destroy(component);
+}
 
 // --- MethodBinding -----------------------------------------------------------------------
 
@@ -171,7 +218,7 @@ GameObject* MethodBinding::Target::object() const {
 
 namespace {
 class MethodFinder : public Methods {
-public:
+  public:
     explicit MethodFinder(std::string_view wanted) : wanted_(wanted) {}
     void method(std::string_view name, std::function<void()> call) override {
         if (name == wanted_ && !plain) plain = std::move(call);
@@ -182,7 +229,7 @@ public:
     std::function<void()> plain;
     std::function<void(float)> withArgument;
 
-private:
+  private:
     std::string_view wanted_;
 };
 

@@ -11,7 +11,9 @@ std::filesystem::path fromEnvironment(const char* variable, const char* fallback
 }
 }  // namespace
 
-std::filesystem::path assetsDir() { return fromEnvironment("VELMORA_ASSETS", VELMORA_ASSETS_DIR); }
+std::filesystem::path assetsDir() {
+    return fromEnvironment("VELMORA_ASSETS", VELMORA_ASSETS_DIR);
+}
 
 std::filesystem::path generatedAssetsDir() {
     return fromEnvironment("VELMORA_BUILD_ASSETS", VELMORA_BUILD_ASSETS_DIR);

@@ -36,7 +36,9 @@ void Scene::registerComponent(Component& component) {
     }
 }
 
-void Scene::beginBatch() { ++batchDepth_; }
+void Scene::beginBatch() {
+    ++batchDepth_;
+}
 
 std::vector<Component*> Scene::endBatch() {
     if (--batchDepth_ > 0) return {};
@@ -258,9 +260,8 @@ size_t Scene::collectDestroyed() {
     std::erase_if(components_, [](Component* c) {
         return c->pendingDestroy_ || c->gameObject().pendingDestroy_;
     });
-    std::erase_if(batch_, [](Component* c) {
-        return c->pendingDestroy_ || c->gameObject().pendingDestroy_;
-    });
+    std::erase_if(
+        batch_, [](Component* c) { return c->pendingDestroy_ || c->gameObject().pendingDestroy_; });
     for (auto& object : objects_) {
         std::erase_if(object->components_, [](auto& c) { return c->pendingDestroy_; });
     }

@@ -4,11 +4,17 @@
 
 namespace velmora {
 
-void Transform::setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+}
 
-Vec3 Transform::localEulerAngles() const { return velmora::eulerAngles(localRotation_); }
+Vec3 Transform::localEulerAngles() const {
+    return velmora::eulerAngles(localRotation_);
+}
 
-void Transform::setLocalEulerAngles(Vec3 degrees) { localRotation_ = euler(degrees); }
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = euler(degrees);
+}
 
 Mat4 Transform::localToWorld() const {
     Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -16,7 +22,9 @@ Mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 Vec3 Transform::position() const {
     return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1)) : localPosition_;
@@ -35,9 +43,13 @@ void Transform::setRotation(Quat q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
 }
 
-Vec3 Transform::eulerAngles() const { return velmora::eulerAngles(rotation()); }
+Vec3 Transform::eulerAngles() const {
+    return velmora::eulerAngles(rotation());
+}
 
-void Transform::setEulerAngles(Vec3 degrees) { setRotation(euler(degrees)); }
+void Transform::setEulerAngles(Vec3 degrees) {
+    setRotation(euler(degrees));
+}
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -71,13 +83,21 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
     setRotation(lookRotation(direction, worldUp));
 }
 
-Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
+Vec3 Transform::transformPoint(Vec3 p) const {
+    return Vec3(localToWorld() * Vec4(p, 1));
+}
 
-Vec3 Transform::inverseTransformPoint(Vec3 p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+    return Vec3(worldToLocal() * Vec4(p, 1));
+}
 
-Vec3 Transform::transformDirection(Vec3 d) const { return rotation() * d; }
+Vec3 Transform::transformDirection(Vec3 d) const {
+    return rotation() * d;
+}
 
-Vec3 Transform::inverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+Vec3 Transform::inverseTransformDirection(Vec3 d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;

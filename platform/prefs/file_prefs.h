@@ -20,7 +20,7 @@
 namespace velmora {
 
 class FilePrefs : public Prefs {
-public:
+  public:
     // Reads the file in `folder` (prefs.txt); a file that cannot be read or is damaged
     // counts as empty, with one log line naming it and the line, and stays on disk until
     // the next change replaces it.
@@ -33,7 +33,7 @@ public:
 
     static constexpr const char* kFileName = "prefs.txt";
 
-private:
+  private:
     void read();
     void write();
 

@@ -15,7 +15,7 @@ constexpr int kRings = 16;     // pole to pole
 // Collects vertices and triangles; every triangle is wound so that it faces the way
 // its vertex normals point, which the renderer's face culling relies on.
 class MeshBuilder {
-public:
+  public:
     explicit MeshBuilder(std::string name) { mesh_->name = std::move(name); }
 
     std::uint32_t vertex(Vec3 position, Vec3 normal, Vec2 uv) {
@@ -89,7 +89,7 @@ public:
 
     std::shared_ptr<Mesh> take() { return std::move(mesh_); }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
 };
 

@@ -7,7 +7,7 @@
 namespace velmora {
 
 class GlMesh {
-public:
+  public:
     GlMesh() = default;
     explicit GlMesh(const Mesh& mesh);
 
@@ -16,7 +16,7 @@ public:
     Vec3 boundsCentre() const { return boundsCentre_; }
     float boundsRadius() const { return boundsRadius_; }
 
-private:
+  private:
     GlVertexArray vertexArray_;
     GlBuffer vertices_;
     GlBuffer indices_;

@@ -11,7 +11,7 @@ namespace velmora {
 
 template <void (*Delete)(GLuint)>
 class GlName {
-public:
+  public:
     GlName() = default;
     explicit GlName(GLuint name) : name_(name) {}
     ~GlName() { reset(); }
@@ -29,7 +29,7 @@ public:
     GLuint get() const { return name_; }
     explicit operator bool() const { return name_ != 0; }
 
-private:
+  private:
     void reset() {
         if (name_) Delete(name_);
         name_ = 0;

@@ -7,7 +7,7 @@
 namespace velmora {
 
 class GlProgram {
-public:
+  public:
     // Throws std::runtime_error with the driver's message when a shader does not build.
     GlProgram(const char* vertexSource, const char* fragmentSource);
 
@@ -26,7 +26,7 @@ public:
     }
     void set(GLint at, const Mat4& value) { glUniformMatrix4fv(at, 1, GL_FALSE, &value[0][0]); }
 
-private:
+  private:
     GlProgramName program_;
 };
 

@@ -15,7 +15,7 @@
 namespace velmora {
 
 class GlRenderer : public Renderer {
-public:
+  public:
     // The surface's context must be current; throws std::runtime_error when the
     // shaders or buffers cannot be made.
     GlRenderer(Engine& engine, std::shared_ptr<RenderSurface> surface);
@@ -29,7 +29,7 @@ public:
     // Waits until the graphics card has done all the drawing asked of it (for timing).
     void finish();
 
-private:
+  private:
     // Declared first so that the context outlives every object made in it.
     std::shared_ptr<RenderSurface> surface_;
     GlTextureCache textures_;

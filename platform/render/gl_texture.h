@@ -10,13 +10,13 @@
 namespace velmora {
 
 class GlTextureCache {
-public:
+  public:
     GlTextureCache();
     // Binds the picture (or plain white for none) to texture unit 0.
     void bind(const std::shared_ptr<const Texture>& picture);
     void dropUnused() { cache_.dropUnused(); }
 
-private:
+  private:
     struct Uploaded {
         GlTexture texture;
         std::uint64_t revision = 0;

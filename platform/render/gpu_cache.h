@@ -9,7 +9,7 @@ namespace velmora {
 
 template <class Source, class Resource>
 class GpuCache {
-public:
+  public:
     // The copy of `source`, made by `upload(const Source&)` when there is none yet.
     template <class Upload>
     Resource& get(const std::shared_ptr<const Source>& source, Upload&& upload) {
@@ -23,7 +23,7 @@ public:
         std::erase_if(entries_, [](const auto& e) { return e.second.source.expired(); });
     }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const Source> source;
         Resource resource;

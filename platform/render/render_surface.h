@@ -5,7 +5,7 @@
 namespace velmora {
 
 class RenderSurface {
-public:
+  public:
     virtual ~RenderSurface() = default;
     // Size of the drawable area in pixels.
     virtual int pixelWidth() const = 0;

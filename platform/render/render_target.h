@@ -8,7 +8,7 @@
 namespace velmora {
 
 class RenderTarget {
-public:
+  public:
     // Makes or remakes the buffers when the size changed, and binds them for drawing.
     void bind(int width, int height);
     int width() const { return width_; }
@@ -18,7 +18,7 @@ public:
     // The picture as it looks, rows from the top, fully opaque.
     Texture read() const;
 
-private:
+  private:
     GlFramebuffer framebuffer_;
     GlRenderbuffer colour_;
     GlRenderbuffer depth_;

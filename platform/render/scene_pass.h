@@ -13,7 +13,7 @@
 namespace velmora {
 
 class ScenePass {
-public:
+  public:
     static constexpr int kMaxLights = 8;
 
     ScenePass();
@@ -21,7 +21,7 @@ public:
     void draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures);
     void dropUnused() { meshes_.dropUnused(); }
 
-private:
+  private:
     struct Item {
         const MeshRenderer* renderer;
         const GlMesh* mesh;

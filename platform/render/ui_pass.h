@@ -12,11 +12,11 @@
 namespace velmora {
 
 class UiPass {
-public:
+  public:
     UiPass();
     void draw(const std::vector<UiQuad>& quads, int width, int height, GlTextureCache& textures);
 
-private:
+  private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;

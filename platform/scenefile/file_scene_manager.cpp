@@ -39,7 +39,9 @@ std::filesystem::path FileSceneManager::fileFor(std::string_view nameOrPath) con
     return scenesDir_ / (std::string(nameOrPath) + ".yaml");
 }
 
-void FileSceneManager::load(std::string_view nameOrPath) { pending_ = std::string(nameOrPath); }
+void FileSceneManager::load(std::string_view nameOrPath) {
+    pending_ = std::string(nameOrPath);
+}
 
 void FileSceneManager::load(int index) {
     if (index < 0 || index >= count()) {
@@ -65,7 +67,8 @@ bool FileSceneManager::applyPendingLoad() {
 void FileSceneManager::loadNow(std::string_view nameOrPath) {
     const std::filesystem::path file = fileFor(nameOrPath);
     if (!std::filesystem::exists(file)) {
-        throw SceneFileError(file.string() + ":1:1: no such scene '" + std::string(nameOrPath) + "'");
+        throw SceneFileError(file.string() + ":1:1: no such scene '" + std::string(nameOrPath) +
+                             "'");
     }
     Scene& scene = engine_.scene();
     std::vector<GameObject*> old;
@@ -76,7 +79,8 @@ void FileSceneManager::loadNow(std::string_view nameOrPath) {
     for (GameObject* root : old) scene.destroy(*root);
     scene.collectDestroyed();
     const std::string stem = file.stem().string();
-    activeName_ = std::filesystem::path(nameOrPath).extension() == ".yaml" ? stem : std::string(nameOrPath);
+    activeName_ =
+        std::filesystem::path(nameOrPath).extension() == ".yaml" ? stem : std::string(nameOrPath);
     activeIndex_ = indexOf(activeName_);
     scene.setIdentity(activeName_, activeIndex_);
     scene.wake(built.sleeping);

@@ -12,7 +12,7 @@
 namespace velmora {
 
 class FileSceneManager : public SceneManager {
-public:
+  public:
     // Reads the scene list from `scenesDir`/scenes.yaml; throws SceneFileError when
     // the list itself is bad.
     FileSceneManager(Engine& engine, std::filesystem::path scenesDir,
@@ -37,7 +37,7 @@ public:
 
     SceneLoader& loader() { return loader_; }
 
-private:
+  private:
     Engine& engine_;
     std::filesystem::path scenesDir_;
     SceneLoader loader_;

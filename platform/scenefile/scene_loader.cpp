@@ -42,7 +42,9 @@ struct Located {
     YAML::Node node;
     std::string file;
 
-    [[noreturn]] void fail(const std::string& what) const { velmora::fail(file, node.Mark(), what); }
+    [[noreturn]] void fail(const std::string& what) const {
+        velmora::fail(file, node.Mark(), what);
+    }
     Located at(const std::string& key) const {
         // Through a const node: reading a missing key must not turn the node into a map.
         const YAML::Node& n = node;
@@ -125,8 +127,9 @@ GameObject* uniqueNamed(const std::vector<GameObject*>& candidates, std::string_
     GameObject* found = nullptr;
     for (GameObject* c : candidates) {
         if (c->name() != name) continue;
-        if (found) where.fail("ambiguous reference " + path + ": two objects named '" +
-                              std::string(name) + "' side by side");
+        if (found)
+            where.fail("ambiguous reference " + path + ": two objects named '" + std::string(name) +
+                       "' side by side");
         found = c;
     }
     return found;
@@ -187,7 +190,7 @@ namespace {
 
 // Reads one value of each declared field type from a YAML node.
 class ValueReader {
-public:
+  public:
     ValueReader(SceneLoader::Context& context, GameObject* prefabRoot)
         : context_(context), prefabRoot_(prefabRoot) {}
 
@@ -259,21 +262,21 @@ public:
     }
     void read(const Located& v, ListBase& out);
 
-private:
+  private:
     SceneLoader::Context& context_;
     GameObject* prefabRoot_;
 };
 
 // Reads whatever single field it is shown from one node: a list's element.
 class ElementReader : public FieldsOf<ElementReader> {
-public:
+  public:
     ElementReader(ValueReader& reader, Located value) : reader_(reader), value_(std::move(value)) {}
     template <class T>
     void visit(std::string_view, T& v) {
         reader_.read(value_, v);
     }
 
-private:
+  private:
     ValueReader& reader_;
     Located value_;
 };
@@ -294,7 +297,7 @@ void ValueReader::read(const Located& v, ListBase& out) {
 // Fills the declared fields of a component from a map of field names to values; every
 // key of the map must be a declared field.
 class ComponentReader : public FieldsOf<ComponentReader> {
-public:
+  public:
     ComponentReader(ValueReader& reader, const Located& values, std::string className)
         : reader_(reader), values_(values), className_(std::move(className)) {}
 
@@ -329,7 +332,7 @@ public:
         reader_.read(values_.at(key), target);
     }
 
-private:
+  private:
     ValueReader& reader_;
     const Located& values_;
     std::string className_;
@@ -339,9 +342,9 @@ private:
 const std::set<std::string> kOverridableProperties = {"name",     "tag",      "layer", "active",
                                                       "position", "rotation", "scale"};
 
-const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",
-                                           "position", "rotation", "scale",   "components",
-                                           "children", "prefab", "set"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",      "layer", "active",
+                                           "position", "rotation", "scale", "components",
+                                           "children", "prefab",   "set"};
 
 }  // namespace
 
@@ -403,21 +406,25 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
             document;
         std::function<GameObject&(const Located&, Transform*, GameObject*)> object;
 
-        object = [&](const Located& definition, Transform* parent, GameObject* prefabRoot) -> GameObject& {
+        object = [&](const Located& definition, Transform* parent,
+                     GameObject* prefabRoot) -> GameObject& {
             if (!definition.node.IsMap()) definition.fail("an object is a map with 'name:'");
             for (auto it = definition.node.begin(); it != definition.node.end(); ++it) {
                 if (!kObjectKeys.contains(it->first.Scalar())) {
-                    fail(definition.file, it->first.Mark(), "unknown key '" + it->first.Scalar() + "'");
+                    fail(definition.file, it->first.Mark(),
+                         "unknown key '" + it->first.Scalar() + "'");
                 }
             }
             GameObject* made = nullptr;
             if (definition.node["prefab"]) {
                 const Located ref = definition.at("prefab");
                 if (!ref.node.IsScalar()) ref.fail("expected a prefab name");
-                const PrefabFile& file = prefab(ref.node.Scalar(), definition.file, ref.node.Mark().line + 1,
-                                                ref.node.Mark().column + 1);
+                const PrefabFile& file =
+                    prefab(ref.node.Scalar(), definition.file, ref.node.Mark().line + 1,
+                           ref.node.Mark().column + 1);
                 made = &object({file.object, file.file}, parent, nullptr);
-                if (definition.node["set"]) context.overrides.push_back({made, definition.at("set")});
+                if (definition.node["set"])
+                    context.overrides.push_back({made, definition.at("set")});
             } else {
                 if (!definition.node["name"]) definition.fail("an object needs a 'name:'");
                 made = &scene.createObject("", parent);
@@ -425,7 +432,8 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                 if (!parent) context.roots.push_back(made);
                 const Located components = definition.at("components");
                 if (components.node && !components.node.IsNull()) {
-                    if (!components.node.IsSequence()) components.fail("expected a list of components");
+                    if (!components.node.IsSequence())
+                        components.fail("expected a list of components");
                     for (size_t i = 0; i < components.node.size(); ++i) {
                         const Located entry{components.node[i], definition.file};
                         if (!entry.node.IsMap() || entry.node.size() != 1) {
@@ -434,9 +442,11 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                         const auto item = *entry.node.begin();
                         const std::string className = item.first.Scalar();
                         auto component = engine_.registry().create(className);
-                        if (!component) fail(definition.file, item.first.Mark(), "unknown class " + className);
+                        if (!component)
+                            fail(definition.file, item.first.Mark(), "unknown class " + className);
                         Component& added = made->addComponent(std::move(component), className);
-                        context.pending.push_back({&added, {item.second, definition.file}, nullptr});
+                        context.pending.push_back(
+                            {&added, {item.second, definition.file}, nullptr});
                     }
                 }
             }
@@ -504,24 +514,29 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
             fields.checkAllUsed();
         }
         for (auto& o : context.overrides) {
-            if (!o.values.node.IsMap()) o.values.fail("expected a map of \"Child:Class.field\": value");
+            if (!o.values.node.IsMap())
+                o.values.fail("expected a map of \"Child:Class.field\": value");
             ValueReader reader(context, o.instance);
             for (auto it = o.values.node.begin(); it != o.values.node.end(); ++it) {
                 const Located key{it->first, o.values.file};
                 const Located value{it->second, o.values.file};
                 const std::string text = key.node.Scalar();
                 const size_t colon = text.find(':');
-                const std::string childPath = colon == std::string::npos ? "" : text.substr(0, colon);
-                const std::string member = colon == std::string::npos ? text : text.substr(colon + 1);
+                const std::string childPath =
+                    colon == std::string::npos ? "" : text.substr(0, colon);
+                const std::string member =
+                    colon == std::string::npos ? text : text.substr(colon + 1);
                 GameObject* target = walk(o.instance, childPath, key, text);
                 if (!target) key.fail("no object " + childPath + " in the prefab");
                 const size_t dot = member.find('.');
                 if (dot == std::string::npos) {
-                    if (!kOverridableProperties.contains(member)) key.fail("unknown property '" + member + "'");
+                    if (!kOverridableProperties.contains(member))
+                        key.fail("unknown property '" + member + "'");
                     YAML::Node one;
                     one[member] = value.node;
                     applyObjectProperties(*target, {one, o.values.file});
-                    if (member == "active" && !value.node.as<bool>(true)) inactive.push_back(target);
+                    if (member == "active" && !value.node.as<bool>(true))
+                        inactive.push_back(target);
                     continue;
                 }
                 const std::string className = member.substr(0, dot);
@@ -565,7 +580,8 @@ SceneLoader::Built SceneLoader::build(const std::filesystem::path& file) {
 
 std::vector<GameObject*> SceneLoader::buildFromText(const std::string& text,
                                                     const std::string& origin) {
-    return buildDocument(parseText(text, origin), origin, std::filesystem::current_path(), true, true)
+    return buildDocument(parseText(text, origin), origin, std::filesystem::current_path(), true,
+                         true)
         .roots;
 }
 

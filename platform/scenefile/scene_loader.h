@@ -19,12 +19,12 @@ class Node;
 namespace velmora {
 
 class SceneFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class SceneLoader {
-public:
+  public:
     SceneLoader(Engine& engine, std::filesystem::path prefabDir);
     ~SceneLoader();
 
@@ -46,7 +46,7 @@ public:
     // What one build keeps between making objects and filling in their fields.
     struct Context;
 
-private:
+  private:
     struct PrefabFile;
     Built buildDocument(const YAML::Node& root, const std::string& origin,
                         const std::filesystem::path& dir, bool wakeNow, bool wholeScene);

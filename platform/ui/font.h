@@ -12,7 +12,7 @@
 namespace velmora {
 
 class Font {
-public:
+  public:
     // Nothing (and one log line) when the file cannot be read or is no font.
     static std::unique_ptr<Font> load(const std::string& path, Log& log);
     explicit Font(std::vector<unsigned char> data);
@@ -22,7 +22,7 @@ public:
     void layout(const ScreenRect& area, const std::string& text, float pixelSize, Color color,
                 TextAnchor alignment, std::vector<UiQuad>& out);
 
-private:
+  private:
     struct Baked;
     Baked& bakedAt(int pixelSize);
 

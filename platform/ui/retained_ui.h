@@ -11,7 +11,7 @@
 namespace velmora {
 
 class RetainedUi : public Ui {
-public:
+  public:
     // Without a font (nullptr) texts are not drawn; everything else works.
     RetainedUi(Engine& engine, std::unique_ptr<Font> font);
 
@@ -24,7 +24,7 @@ public:
     void attach(KeyboardStick& stick) override;
     void detach(KeyboardStick& stick) override;
 
-private:
+  private:
     struct Element {
         Graphic* graphic;
         RectFrame frame;

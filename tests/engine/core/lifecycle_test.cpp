@@ -9,7 +9,7 @@ using testing::TestEngine;
 
 // Writes every moment it sees into a shared journal, tagged with its object's name.
 class Recorder : public Component {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     int updates = 0;
 
@@ -23,14 +23,14 @@ public:
     }
     void onDestroy() override { note("onDestroy"); }
 
-private:
+  private:
     void note(const std::string& moment) {
         if (journal) journal->push_back(gameObject().name() + "." + moment);
     }
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     Recorder& add(const std::string& name, bool active = true) {
         GameObject& object = engine.scene().createObject(name);
         object.setActive(active);
@@ -140,7 +140,7 @@ TEST_F(Lifecycle, RemovingAParentTakesItsChildren) {
 
 // Follows a reference that is never set.
 class Careless : public Component {
-public:
+  public:
     Ref<GameObject> target;
     int before = 0, after = 0;
     void update() override {

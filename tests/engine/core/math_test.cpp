@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/math.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -17,10 +17,10 @@ TEST(Math, EulerTurnsTheForwardAxisAsTheGameReadsIt) {
         Vec3 forward;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}},    // positive yaw turns right
+        {{0, 90, 0}, {1, 0, 0}},  // positive yaw turns right
         {{0, -90, 0}, {-1, 0, 0}},
-        {{90, 0, 0}, {0, -1, 0}},   // positive pitch looks down
-        {{0, 0, 90}, {0, 0, 1}},    // roll leaves forward alone
+        {{90, 0, 0}, {0, -1, 0}},                       // positive pitch looks down
+        {{0, 0, 90}, {0, 0, 1}},                        // roll leaves forward alone
         {{45, 90, 0}, {0.70710678f, -0.70710678f, 0}},  // X is applied before Y
     };
     for (const Case& c : cases) expectNear(euler(c.degrees) * axis::forward, c.forward);

@@ -16,7 +16,7 @@ enum class Mood { Calm, Angry };
 
 // A component with one field of every kind the files can hold.
 class Everything : public Component {
-public:
+  public:
     bool flag = false;
     int count = 0;
     float speed = 1.5f;
@@ -53,7 +53,7 @@ public:
 };
 
 class SceneFiles : public ::testing::Test {
-protected:
+  protected:
     SceneFiles() { engine.registry().add<Everything>("Everything"); }
 
     // The loader's message for a text it must refuse; the scene must stay empty.
@@ -135,23 +135,27 @@ TEST_F(SceneFiles, ABadFileIsRefusedWholeWithFileLineAndColumn) {
          "test.yaml:4:9: unknown class Nothing"},
         {"unknown field", "objects:\n  - name: A\n    components:\n      - Everything: {sped: 1}\n",
          "test.yaml:4:22: unknown field 'sped' of Everything"},
-        {"wrong type", "objects:\n  - name: A\n    components:\n      - Everything:\n          count: many\n",
+        {"wrong type",
+         "objects:\n  - name: A\n    components:\n      - Everything:\n          count: many\n",
          "test.yaml:5:18: expected a whole number"},
         {"reference to no object",
          "objects:\n  - name: A\n    components:\n      - Everything: {other: \"@B\"}\n",
          "test.yaml:4:29: reference to no object: @B"},
         {"reference without the component",
-         "objects:\n  - name: A\n    components:\n      - Everything: {twin: \"@B\"}\n  - name: B\n",
+         "objects:\n  - name: A\n    components:\n      - Everything: {twin: \"@B\"}\n  - name: "
+         "B\n",
          "test.yaml:4:28: @B has no Everything"},
         {"ambiguous path",
-         "objects:\n  - name: A\n    components:\n      - Everything: {other: \"@B\"}\n  - name: B\n  - name: B\n",
+         "objects:\n  - name: A\n    components:\n      - Everything: {other: \"@B\"}\n  - name: "
+         "B\n  - name: B\n",
          "test.yaml:4:29: ambiguous reference @B"},
         {"unknown object key", "objects:\n  - name: A\n    colour: red\n",
          "test.yaml:3:5: unknown key 'colour'"},
         {"syntax", "objects:\n  - name: [A\n", "test.yaml:"},
         {"bad vector", "objects:\n  - name: A\n    position: [1, 2]\n",
          "test.yaml:3:15: expected [x, y, z]"},
-        {"missing prefab", "objects:\n  - prefab: nosuchthing\n", "test.yaml:2:13: no prefab 'nosuchthing'"},
+        {"missing prefab", "objects:\n  - prefab: nosuchthing\n",
+         "test.yaml:2:13: no prefab 'nosuchthing'"},
     };
     for (const Case& c : cases) {
         const std::string message = refusal(c.yaml);
@@ -212,9 +216,10 @@ objects:
 }
 
 class PrefabFiles : public SceneFiles {
-protected:
+  protected:
     PrefabFiles() {
-        dir = std::filesystem::temp_directory_path() / ("velmora-prefabs-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("velmora-prefabs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "prefabs");
         std::ofstream(dir / "prefabs" / "door.yaml") << R"(
 object:
@@ -268,7 +273,8 @@ TEST_F(PrefabFiles, APrefabInstanceTakesItsOverridesAndPartFilesJoinTheScene) {
 }
 
 TEST_F(PrefabFiles, AnOverrideOfAnUnknownFieldNamesTheLineOfTheOverride) {
-    std::ofstream(dir / "scenes" / "doors.yaml") << "objects:\n  - prefab: door\n    name: Front\n    set:\n      \"Everything.cuont\": 1\n";
+    std::ofstream(dir / "scenes" / "doors.yaml")
+        << "objects:\n  - prefab: door\n    name: Front\n    set:\n      \"Everything.cuont\": 1\n";
     try {
         loader->build(dir / "scenes" / "house.yaml");
         FAIL() << "accepted a bad override";

@@ -9,7 +9,7 @@ using testing::TestEngine;
 
 // Counts the steps of its sequences.
 class Stepper : public Component {
-public:
+  public:
     int steps = 0;
     Ref<GameObject> nobody;
 
@@ -37,7 +37,7 @@ public:
 };
 
 class Sequences : public ::testing::Test {
-protected:
+  protected:
     Stepper& make(const std::string& name = "S") {
         return engine.scene().createObject(name).add<Stepper>();
     }

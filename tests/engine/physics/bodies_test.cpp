@@ -123,7 +123,8 @@ TEST_F(Controller, GravityInTheSameMoveDoesNotDragAWalkerBackDownARamp) {
         engine.step(1, dt);
         player.move(dt * (Vec3{0, 0, 4} + engine.engine().physics().gravity()));
     }
-    EXPECT_GT(player.transform().position().z, 9) << "stopped at z " << player.transform().position().z;
+    EXPECT_GT(player.transform().position().z, 9)
+        << "stopped at z " << player.transform().position().z;
     EXPECT_GT(player.transform().position().y, 2);
 }
 

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Preferences : public ::testing::Test {
-protected:
+  protected:
     Preferences() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() /

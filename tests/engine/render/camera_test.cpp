@@ -23,7 +23,7 @@ struct Pose {
 };
 
 class CameraMaths : public ::testing::TestWithParam<Pose> {
-protected:
+  protected:
     Camera& placedCamera() {
         GameObject& eye = engine.scene().createObject("Eye");
         eye.transform().setPosition(GetParam().position);

@@ -13,7 +13,7 @@
 namespace velmora::testing {
 
 class DrawingEngine {
-public:
+  public:
     DrawingEngine();
     ~DrawingEngine();
 
@@ -21,7 +21,7 @@ public:
     TestEngine* get() const { return engine_.get(); }
     const std::string& whyNot() const { return whyNot_; }
 
-private:
+  private:
     bool startXvfb();
     std::unique_ptr<TestEngine> engine_;
     std::string whyNot_;

@@ -9,7 +9,7 @@
 namespace velmora::testing {
 
 class FixedQuads : public Ui {
-public:
+  public:
     std::vector<UiQuad> quads;
 
     void collectDrawList(std::vector<UiQuad>& out) const override {

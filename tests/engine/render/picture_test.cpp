@@ -42,7 +42,7 @@ objects:
 )";
 
 class Pictures : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
         drawing.get()->load(kLitBox);

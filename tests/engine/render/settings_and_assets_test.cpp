@@ -52,7 +52,7 @@ TEST(RenderSettings, AHeadlessRunDrawsNoPictureAndSaysSo) {
 }
 
 class PngFiles : public ::testing::Test {
-protected:
+  protected:
     PngFiles() { std::filesystem::create_directories(dir); }
     ~PngFiles() override { std::filesystem::remove_all(dir); }
     const std::filesystem::path dir =

@@ -17,7 +17,7 @@ using testing::TestEngine;
 // Records what reaches its object, with the pointer in its rectangle's local coordinates
 // as the movement stick reads them.
 class PointerLog : public Component, public PointerHandler {
-public:
+  public:
     std::vector<std::string> events;
     std::vector<Vec2> local;
 
@@ -26,7 +26,7 @@ public:
     void onPointerUp(const PointerEventData& e) override { note("up", e); }
     void onPointerClick(const PointerEventData& e) override { note("click", e); }
 
-private:
+  private:
     void note(const char* what, const PointerEventData& e) {
         events.push_back(what);
         Vec2 p{NAN, NAN};
@@ -39,7 +39,7 @@ private:
 
 // Something a scene binds clicks and value changes to.
 class Counter : public Component {
-public:
+  public:
     int hits = 0;
     std::vector<float> values;
     void methods(Methods& m) override {
@@ -49,7 +49,7 @@ public:
 };
 
 class FadeOnStart : public Component {
-public:
+  public:
     float to = 0;
     float duration = 1;
     bool ignoreTimeScale = false;
@@ -73,7 +73,7 @@ objects:
 )";
 
 class Interface : public ::testing::Test {
-protected:
+  protected:
     Interface() {
         engine.registry().add<PointerLog>("PointerLog");
         engine.registry().add<Counter>("Counter");
