@@ -32,11 +32,14 @@ struct FogSettings {
     float endDistance = 300;
 };
 
-// Holds the scene-wide look (ambient colour, fog), which game code may change at any
-// time; a scene's RenderSettings object sets it when the scene loads.
+// Holds the scene-wide look (ambient colour and intensity, fog), which game code may
+// change at any time; a scene's RenderSettings object sets it when the scene loads. The
+// player's settings (brightness, render scale) and the hurt blur outlive scenes.
 class Renderer : public Service {
   public:
     static constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1};
+    static constexpr float kDefaultBrightness = 0.5f;
+    static constexpr float kMinRenderScale = 0.25f;
 
     // Draws the scene from its cameras, then the interface.
     virtual void renderFrame() {}
@@ -52,8 +55,24 @@ class Renderer : public Service {
     Color ambientLight() const { return ambient_; }
     // Red, green and blue are taken; the alpha stays as it was.
     void setAmbientLight(Color color);
+    // The ambient colour is multiplied by this before it lights anything, so a scene can
+    // make a bright colour written by the game read as faint moonlight.
+    float ambientIntensity() const { return ambientIntensity_; }
+    void setAmbientIntensity(float intensity);
     const FogSettings& fog() const { return fog_; }
     void setFog(const FogSettings& fog) { fog_ = fog; }
+
+    // The player's brightness, 0..1 (0.5 as made): above the middle it lifts the dim
+    // parts of the picture for dim screens; black stays black, so an unlit room stays dark.
+    float brightness() const { return brightness_; }
+    void setBrightness(float brightness);
+    // The scene is drawn at this fraction of the screen's size (kMinRenderScale..1) and
+    // scaled up; the interface always at full size.
+    float renderScale() const { return renderScale_; }
+    void setRenderScale(float scale);
+    // 0..1: how much the edge of the view blurs, as the player's health falls.
+    float hurtBlur() const { return hurtBlur_; }
+    void setHurtBlur(float amount);
 
     // A new scene starts from the defaults, then takes its RenderSettings.
     void sceneLoaded(Scene& scene) override;
@@ -66,13 +85,18 @@ class Renderer : public Service {
 
   private:
     Color ambient_ = kDefaultAmbient;
+    float ambientIntensity_ = 1;
     FogSettings fog_;
+    float brightness_ = kDefaultBrightness;
+    float renderScale_ = 1;
+    float hurtBlur_ = 0;
 };
 
 // The scene's ambient light and distance fog, as a scene file sets them.
 class RenderSettings : public Component {
   public:
     Color ambientLight = Renderer::kDefaultAmbient;
+    float ambientIntensity = 1;
     bool fog = FogSettings{}.enabled;
     Color fogColor = FogSettings{}.color;
     FogMode fogMode = FogSettings{}.mode;
@@ -125,12 +149,36 @@ Camera* findMain(const Scene& scene);
 Camera& main(const Scene& scene);
 }  // namespace camera
 
+// How a surface finds its place in its textures.
+enum class TextureMapping {
+    Uv,     // the mesh's own texture coordinates
+    Box,    // projected along the object's own axes, in world-sized units: a scaled box
+            // or plane keeps its texels square and the same size on every face
+    World,  // projected along the world's axes: surfaces that line up share one pattern
+};
+
+// The surface model shared by the scenes and the model files (the glTF metallic-roughness
+// model). Colours are as the eye sees them (sRGB); lighting happens in linear light.
 struct Material {
-    Color color{1, 1, 1, 1};  // an alpha below 1 draws see-through
-    Asset<Texture> mainTexture;
+    Color color{1, 1, 1, 1};  // base colour; an alpha below 1 draws see-through
+    Asset<Texture> mainTexture;  // base colour, multiplied by `color`
+    // For Uv mapping these scale and move the mesh's coordinates; for the projected
+    // mappings the scale is repeats per unit of length.
     Vec2 mainTextureOffset{0, 0};
     Vec2 mainTextureScale{1, 1};
-    Color emission{0, 0, 0, 1};  // light the surface gives off, unaffected by lights
+    TextureMapping mapping = TextureMapping::Uv;
+    // Tangent-space normals (OpenGL convention: green points up the texture), sharing
+    // the base colour's place; `normalScale` scales their tilt.
+    Asset<Texture> normalMap;
+    float normalScale = 1;
+    float roughness = 0.8f;  // 0 mirror-smooth .. 1 matte
+    float metallic = 0;
+    // glTF's packing: roughness in green, metal in blue, multiplied by the two above.
+    Asset<Texture> metallicRoughnessMap;
+    // Light the surface gives off, unaffected by lights and lighting nothing else;
+    // multiplied by `emissionMap` when there is one.
+    Color emission{0, 0, 0, 1};
+    Asset<Texture> emissionMap;
 };
 
 // Draws the mesh of the MeshFilter on the same object.
@@ -149,6 +197,12 @@ class Light : public Component {
     float spotAngle = 30;  // spot: full angle of the cone, degrees
     float intensity = 1;
     Color color{1, 1, 1, 1};
+    // Spot: the full angle of the bright core inside the cone; the light fades from the
+    // core to the cone's edge.
+    float innerSpotAngle = 15;
+    // Spot: whether it casts shadows (one shadow-casting spot is drawn with shadows, the
+    // one nearest the camera).
+    bool shadows = false;
 
     void fields(Fields& f) override;
 };

@@ -1,5 +1,6 @@
 // The drawing-independent half of rendering: scene-wide settings, the components'
 // fields and the camera's screen maths, which headless runs and tests use too.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app.h"
@@ -11,14 +12,32 @@ void Renderer::setAmbientLight(Color color) {
     ambient_ = {color.r, color.g, color.b, ambient_.a};
 }
 
+void Renderer::setAmbientIntensity(float intensity) {
+    ambientIntensity_ = std::max(intensity, 0.0f);
+}
+
+void Renderer::setBrightness(float brightness) {
+    brightness_ = std::clamp(brightness, 0.0f, 1.0f);
+}
+
+void Renderer::setRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f);
+}
+
+void Renderer::setHurtBlur(float amount) {
+    hurtBlur_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
 void Renderer::sceneLoaded(Scene& scene) {
     ambient_ = kDefaultAmbient;
+    ambientIntensity_ = 1;
     fog_ = {};
     if (auto* settings = scene.findObjectOfType<RenderSettings>()) settings->apply();
 }
 
 void RenderSettings::fields(Fields& f) {
     f("ambientLight", ambientLight);
+    f("ambientIntensity", ambientIntensity);
     f("fog", fog);
     f("fogColor", fogColor);
     f("fogMode", fogMode);
@@ -31,6 +50,7 @@ void RenderSettings::apply() {
     if (!engine().hasRenderer()) return;
     Renderer& renderer = render();
     renderer.setAmbientLight(ambientLight);
+    renderer.setAmbientIntensity(ambientIntensity);
     renderer.setFog({fog, fogColor, fogMode, fogDensity, fogStartDistance, fogEndDistance});
 }
 
@@ -116,7 +136,14 @@ void MeshRenderer::fields(Fields& f) {
     f("mainTexture", material.mainTexture);
     f("mainTextureOffset", material.mainTextureOffset);
     f("mainTextureScale", material.mainTextureScale);
+    f("mapping", material.mapping);
+    f("normalMap", material.normalMap);
+    f("normalScale", material.normalScale);
+    f("roughness", material.roughness);
+    f("metallic", material.metallic);
+    f("metallicRoughnessMap", material.metallicRoughnessMap);
     f("emission", material.emission);
+    f("emissionMap", material.emissionMap);
 }
 
 void Light::fields(Fields& f) {
@@ -125,6 +152,8 @@ void Light::fields(Fields& f) {
     f("spotAngle", spotAngle);
     f("intensity", intensity);
     f("color", color);
+    f("innerSpotAngle", innerSpotAngle);
+    f("shadows", shadows);
 }
 
 }  // namespace velmora

@@ -188,7 +188,7 @@ void ScenePass::drawFrom(const Camera& camera, const Scene& scene, const Rendere
     program_.use();
     program_.set(at_.viewProjection, viewProjection);
     program_.set(at_.cameraPosition, camera.transform().position());
-    program_.set(at_.ambient, rgb(settings.ambientLight()));
+    program_.set(at_.ambient, rgb(settings.ambientLight()) * settings.ambientIntensity());
     program_.set(at_.texture, 0);
     setLights(camera, scene);
     setFog(settings.fog());

@@ -21,6 +21,7 @@ objects:
     components:
       - RenderSettings:
           ambientLight: [0.1, 0.2, 0.3]
+          ambientIntensity: 0.25
           fog: true
           fogColor: [0.5, 0, 0]
           fogMode: 0
@@ -29,6 +30,7 @@ objects:
 )");
     Renderer& renderer = engine.engine().render();
     EXPECT_EQ(renderer.ambientLight(), (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(renderer.ambientIntensity(), 0.25f);
     EXPECT_TRUE(renderer.fog().enabled);
     EXPECT_EQ(renderer.fog().mode, FogMode::Linear);
     EXPECT_EQ(renderer.fog().endDistance, 9);
@@ -37,9 +39,32 @@ objects:
     renderer.setAmbientLight({0.74f, 0.87f, 1, 0});
     EXPECT_EQ(renderer.ambientLight(), (Color{0.74f, 0.87f, 1, 1}));
 
+    // The player's settings are not the scene's: they outlive it.
+    renderer.setBrightness(0.8f);
+    renderer.setRenderScale(0.5f);
     engine.loadScene("Empty");
     EXPECT_EQ(renderer.ambientLight(), Renderer::kDefaultAmbient);
+    EXPECT_EQ(renderer.ambientIntensity(), 1);
     EXPECT_FALSE(renderer.fog().enabled);
+    EXPECT_EQ(renderer.brightness(), 0.8f);
+    EXPECT_EQ(renderer.renderScale(), 0.5f);
+}
+
+TEST(RenderSettings, ThePlayersSettingsStayWithinTheirRanges) {
+    TestEngine engine;
+    Renderer& renderer = engine.engine().render();
+    EXPECT_EQ(renderer.brightness(), Renderer::kDefaultBrightness);
+    EXPECT_EQ(renderer.renderScale(), 1);
+    renderer.setBrightness(3);
+    renderer.setRenderScale(0.01f);
+    renderer.setHurtBlur(-1);
+    renderer.setAmbientIntensity(-2);
+    EXPECT_EQ(renderer.brightness(), 1);
+    EXPECT_EQ(renderer.renderScale(), Renderer::kMinRenderScale);
+    EXPECT_EQ(renderer.hurtBlur(), 0);
+    EXPECT_EQ(renderer.ambientIntensity(), 0);
+    renderer.setRenderScale(2);
+    EXPECT_EQ(renderer.renderScale(), 1);
 }
 
 TEST(RenderSettings, AHeadlessRunDrawsNoPictureAndSaysSo) {
