@@ -160,7 +160,7 @@ enum class TextureMapping {
 // The surface model shared by the scenes and the model files (the glTF metallic-roughness
 // model). Colours are as the eye sees them (sRGB); lighting happens in linear light.
 struct Material {
-    Color color{1, 1, 1, 1};  // base colour; an alpha below 1 draws see-through
+    Color color{1, 1, 1, 1};     // base colour; an alpha below 1 draws see-through
     Asset<Texture> mainTexture;  // base colour, multiplied by `color`
     // For Uv mapping these scale and move the mesh's coordinates; for the projected
     // mappings the scale is repeats per unit of length.
