@@ -6,12 +6,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
 
 namespace velmora {
+
+// Each source plays through one bus; the options menu sets the music and effects levels.
+enum class AudioBus { Music, Effects, Voices, Interface };
+inline constexpr int kAudioBusCount = 4;
+// "Music", "Effects", "Voices", "Interface"; nullopt for any other name.
+std::optional<AudioBus> audioBusNamed(std::string_view name);
 
 // 16-bit PCM, mono or stereo, samples interleaved.
 struct AudioClip {
@@ -42,6 +50,8 @@ class AudioSource : public Component {
     bool spatial = false;
     float minDistance = 1;
     float maxDistance = 500;
+    // The bus's name as a scene writes it; anything but a bus's name plays as Effects.
+    std::string bus = "Effects";
 
     void fields(Fields& f) override;
     void methods(Methods& m) override;
@@ -64,6 +74,7 @@ class AudioSource : public Component {
     // length divided by the pitch); a paused source still counts as playing.
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return paused_; }
+    AudioBus audioBus() const { return audioBusNamed(bus).value_or(AudioBus::Effects); }
     // Seconds into the clip.
     float time() const { return time_; }
     void setTime(float seconds);
@@ -116,6 +127,13 @@ class Audio : public Service {
     virtual bool paused() const = 0;
     virtual void setMasterVolume(float volume) = 0;  // kept within 0..1
     virtual float masterVolume() const = 0;
+    // A bus's level, kept within 0..1, multiplies every source on it.
+    virtual void setBusVolume(AudioBus bus, float volume) = 0;
+    virtual float busVolume(AudioBus bus) const = 0;
+    // Words at the bottom of the screen for the sounds that matter; off until the
+    // player turns them on.
+    virtual void setCaptions(bool on) = 0;
+    virtual bool captions() const = 0;
     // A temporary object at `position` with a spatial source that plays `clip` once
     // and is removed when it ends.
     virtual GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,

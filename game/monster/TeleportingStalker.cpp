@@ -41,6 +41,7 @@ void TeleportingStalker::fields(Fields& f) {
     f("enemySightedSound", enemySightedSound);
     f("enemySightedSoundFar", enemySightedSoundFar);
     f("killTime", killTime);
+    f("onSighted", onSighted);
     f("teleportRepeating", teleportRepeating);
 }
 
@@ -246,6 +247,7 @@ Vec3 TeleportingStalker::escapePoint(float y) {
 
 void TeleportingStalker::nearStinger() {
     if (hasPlayedSeenSound) return;
+    beginSighting();
     audio().playClipAtPoint(enemySightedSound, target->position());
     turnPlayerToHer();
     hasPlayedSeenSound = true;
@@ -253,8 +255,14 @@ void TeleportingStalker::nearStinger() {
 
 void TeleportingStalker::farStinger() {
     if (hasPlayedSeenSoundFar) return;
+    beginSighting();
     audio().playClipAtPoint(enemySightedSoundFar, target->position());
     hasPlayedSeenSoundFar = true;
+}
+
+void TeleportingStalker::beginSighting() {
+    if (hasPlayedSeenSound || hasPlayedSeenSoundFar) return;
+    for (const MethodBinding& call : onSighted) call.invoke();
 }
 
 void TeleportingStalker::onCollisionEnter(Collision& collision) {

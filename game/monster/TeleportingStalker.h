@@ -4,6 +4,8 @@
 // Each stalker fills in how it hurts the player, how it tests whether she is seen, and
 // where its jumps land.
 
+#include <vector>
+
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/physics.h"
@@ -37,6 +39,8 @@ class TeleportingStalker : public Component {
     Asset<AudioClip> enemySightedSoundFar;
     float killTime = 0;
     float teleportRepeating = 0;
+    // Called as a sighting begins (the scenes quicken the heartbeat with it).
+    std::vector<MethodBinding> onSighted;
 
     // Working state.
     Ref<Transform> myTransform;
@@ -97,6 +101,7 @@ class TeleportingStalker : public Component {
     // Each stinger sounds once per sighting; the near one pulls the view round again.
     void nearStinger();
     void farStinger();
+    void beginSighting();
 
   private:
     // Her jumps are a sequence of her object, which switching it off ends; they go on with

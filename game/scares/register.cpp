@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/scares/CallOnFirstPlayerEntry.h"
 #include "game/scares/ChangeScene.h"
 #include "game/scares/ChangeTexture.h"
 #include "game/scares/DestroyHead.h"
@@ -60,6 +61,7 @@ namespace velmora::game {
 void registerScaresComponents(ComponentRegistry& registry) {
     registry.add<SetPlayerPosAndRot>("SetPlayerPosAndRot");
     registry.add<LookAtVelmoraFamily>("LookAtVelmoraFamily");
+    registry.add<CallOnFirstPlayerEntry>("CallOnFirstPlayerEntry");
     registry.add<VelmoraArm>("VelmoraArm");
     registry.add<VelmoraDoor>("VelmoraDoor");
     registry.add<VelmoraWalk>("VelmoraWalk");

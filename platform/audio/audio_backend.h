@@ -2,6 +2,7 @@
 // What makes the sound of the engine's sources. The engine keeps the state and moves
 // it on; once a frame it shows a backend everything that should be heard.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct MixState {
     const std::vector<AudioSource*>& sources;
     ListenerPose listener;
     float masterVolume = 1;
+    std::array<float, kAudioBusCount> busVolumes{1, 1, 1, 1};
     bool paused = false;
     float dt = 0;  // real seconds since the previous frame
 };

@@ -10,8 +10,18 @@ AudioService::AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend
 
 AudioService::~AudioService() = default;
 
+namespace {
+float unitVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+}  // namespace
+
 void AudioService::setMasterVolume(float volume) {
-    masterVolume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    masterVolume_ = unitVolume(volume);
+}
+
+void AudioService::setBusVolume(AudioBus bus, float volume) {
+    busVolumes_[size_t(bus)] = unitVolume(volume);
 }
 
 std::string AudioService::backendName() const {
@@ -41,7 +51,7 @@ void AudioService::update(float) {
         source->assignVoices(nextVoice_);
     }
     removeFinishedTemporaries();
-    if (backend_) backend_->mirror({live, listenerPose(), masterVolume_, paused_, dt});
+    if (backend_) backend_->mirror({live, listenerPose(), masterVolume_, busVolumes_, paused_, dt});
 }
 
 std::vector<AudioSource*> AudioService::liveSources() {

@@ -2,6 +2,7 @@
 // The engine side of sound: every source's state moved on in real time, temporary
 // point sources cleaned up, and the result handed to a backend (none: silent).
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,10 @@ class AudioService : public Audio {
     bool paused() const override { return paused_; }
     void setMasterVolume(float volume) override;
     float masterVolume() const override { return masterVolume_; }
+    void setBusVolume(AudioBus bus, float volume) override;
+    float busVolume(AudioBus bus) const override { return busVolumes_[size_t(bus)]; }
+    void setCaptions(bool on) override { captions_ = on; }
+    bool captions() const override { return captions_; }
     GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
                                 float volume = 1) override;
     std::string backendName() const override;
@@ -38,6 +43,8 @@ class AudioService : public Audio {
     std::vector<Ref<AudioListener>> listeners_;
     bool paused_ = false;
     float masterVolume_ = 1;
+    std::array<float, kAudioBusCount> busVolumes_{1, 1, 1, 1};
+    bool captions_ = false;
     std::uint64_t nextVoice_ = 1;
 };
 

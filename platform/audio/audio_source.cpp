@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/audio.h"
@@ -24,6 +25,20 @@ void AudioSource::fields(Fields& f) {
     f("spatial", spatial);
     f("minDistance", minDistance);
     f("maxDistance", maxDistance);
+    f("bus", bus);
+}
+
+std::optional<AudioBus> audioBusNamed(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, AudioBus>, kAudioBusCount> kNames{{
+        {"Music", AudioBus::Music},
+        {"Effects", AudioBus::Effects},
+        {"Voices", AudioBus::Voices},
+        {"Interface", AudioBus::Interface},
+    }};
+    for (const auto& [busName, bus] : kNames) {
+        if (busName == name) return bus;
+    }
+    return std::nullopt;
 }
 
 void AudioSource::methods(Methods& m) {
@@ -37,6 +52,10 @@ void AudioSource::awake() {
     // The scene file wrote these without the setters.
     setVolume(volume_);
     setPitch(pitch_);
+    if (!audioBusNamed(bus)) {
+        log().warning(gameObject().name(), ": AudioSource bus \"", bus,
+                      "\" is none of Music, Effects, Voices, Interface; it plays as Effects");
+    }
 }
 
 void AudioSource::onEnable() {

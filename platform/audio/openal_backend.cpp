@@ -54,7 +54,8 @@ void OpenAlBackend::placeListener(const MixState& state) {
 
 void OpenAlBackend::mirrorSource(const AudioSource& source, const MixState& state) {
     VoiceSettings settings;
-    settings.gain = source.mute ? 0.0f : source.volume();
+    const float bus = state.busVolumes[size_t(source.audioBus())];
+    settings.gain = source.mute ? 0.0f : source.volume() * bus;
     settings.pitch = source.pitch();
     settings.loop = source.loop;
     settings.spatial = source.spatial;

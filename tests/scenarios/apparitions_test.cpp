@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "engine/ui.h"
 #include "game/player/FPSControllerNEW.h"
 #include "tests/scenarios/house_scene.h"
@@ -16,6 +17,7 @@ class ApparitionsInTheHouse : public testing::HouseScene {
     bool frozen() {
         return !engine.get<FPSControllerNEW>("@Player").enabled() && !active("@Interface/LookPad");
     }
+    float heartPitch() { return engine.get<AudioSource>("@Player/Heartbeat").pitch(); }
 };
 
 TEST_F(ApparitionsInTheHouse, WalkingWestDownTheCorridorTheGirlWalksAcrossItsEnd) {
@@ -24,6 +26,7 @@ TEST_F(ApparitionsInTheHouse, WalkingWestDownTheCorridorTheGirlWalksAcrossItsEnd
     standAt({126, -2.6f, 74});
     EXPECT_TRUE(playing(figure, "VelmoraWalk"));
     EXPECT_TRUE(active(figure + "/Girl"));
+    EXPECT_NEAR(heartPitch(), 1.3f, 1e-4f) << "seeing her quickens the heart";
     engine.stepSeconds(2.1f);
     EXPECT_FALSE(exists(figure));
     EXPECT_FALSE(warned());

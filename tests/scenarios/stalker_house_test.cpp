@@ -5,6 +5,7 @@
 
 #include "engine/physics.h"
 #include "game/monster/NPCMovement.h"
+#include "game/player/HeartBeat.h"
 #include "game/player/PlayerHealth.h"
 #include "tests/support/test_engine.h"
 
@@ -49,6 +50,8 @@ TEST_F(StalkerInTheHouse, SheStalksAPlayerWhoLooksAwayAndDrainsHimWhileHeLooksAt
     EXPECT_EQ(ghost().myState, NPC::Idle);
     EXPECT_TRUE(ghost().hasPlayedSeenSound);
     EXPECT_LT(health.health, healthBefore);
+    EXPECT_NEAR(engine.get<HeartBeat>("@Player/Heartbeat").pitch, 1.3f, 1e-4f)
+        << "one sighting quickens the heart once";
     EXPECT_TRUE(engine.object("@Velmora/Body").activeInHierarchy());
 
     player().transform().setEulerAngles({0, 180, 0});
