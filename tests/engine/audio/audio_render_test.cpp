@@ -27,7 +27,10 @@ float loudness(const AudioClip& mix, float from, float to) {
 // Runs `drive` on a loopback engine and gives back what a player would have heard.
 template <class Drive>
 AudioClip recordMix(const char* scene, Drive drive) {
-    const auto file = std::filesystem::temp_directory_path() / "velmora_render_test.wav";
+    // ctest runs each test in its own process, side by side: one file per test.
+    const auto file = std::filesystem::temp_directory_path() /
+                      (std::string("velmora_") +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wav");
     {
         RunOptions options = testing::headlessOptions();
         options.audioOut = file.string();
