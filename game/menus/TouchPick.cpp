@@ -3,6 +3,7 @@
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 
 namespace velmora::game {
 
@@ -11,6 +12,9 @@ void forEachTouchOn(const Component& picker, std::string_view tag,
     const std::vector<Touch> touches = picker.input().touches();
     for (const Touch& touch : touches) {
         if (touch.phase != TouchPhase::Began) continue;
+        // An on-screen control in front of an item takes the touch, as a collider in
+        // front of it would: the consent screen and the boards' buttons let nothing through.
+        if (picker.ui().raycast(touch.position)) continue;
         const Ray ray = camera::main(picker.scene()).screenPointToRay(touch.position);
         RaycastHit hit;
         if (!picker.physics().raycast(ray, hit, kMenuItemReach)) continue;

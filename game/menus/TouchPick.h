@@ -1,6 +1,7 @@
 #pragma once
-// Picking 3D menu items by touch: every touch that begins this frame casts a ray from
-// the main camera, and the nearest thing it meets decides by its tag.
+// Picking 3D menu items by touch: every touch that begins this frame off the on-screen
+// controls casts a ray from the main camera, and the nearest thing it meets decides by
+// its tag.
 
 #include <functional>
 #include <string_view>

@@ -7,13 +7,15 @@ void installApp(Engine& engine, const RunOptions& options) {
     std::shared_ptr<SdlWindow> window;
     // Headless runs open nothing unless they must draw a picture, and then offscreen.
     if (!options.headless) {
-        window = std::make_shared<SdlWindow>(WindowOptions{});
+        window = std::make_shared<SdlWindow>(
+            WindowOptions{.width = options.width, .height = options.height});
     } else if (!options.screenshot.empty()) {
-        window = std::make_shared<SdlWindow>(WindowOptions{.visible = false,
-                                                           .width = SystemApp::kHeadlessWidth,
-                                                           .height = SystemApp::kHeadlessHeight});
+        window = std::make_shared<SdlWindow>(
+            WindowOptions{.visible = false, .width = options.width, .height = options.height});
     }
-    engine.install(std::make_unique<SystemApp>(engine.log(), std::move(window)));
+    auto app = std::make_unique<SystemApp>(engine.log(), std::move(window));
+    app->setHeadlessScreen(options.width, options.height);
+    engine.install(std::move(app));
 }
 
 }  // namespace velmora

@@ -21,6 +21,18 @@ bool parseNumber(const std::string& text, T& out) {
     }
 }
 
+// "WxH", each side 16..8192 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    const bool ok = parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h);
+    constexpr int kMin = 16, kMax = 8192;
+    if (!ok || w < kMin || h < kMin || w > kMax || h > kMax) return false;
+    width = w, height = h;
+    return true;
+}
+
 bool oneOf(const std::string& value, std::initializer_list<const char*> allowed) {
     for (const char* a : allowed) {
         if (value == a) return true;
@@ -46,7 +58,8 @@ std::string usage() {
            "  --difficulty LEVEL      easy, medium or hard, as if chosen in the menu\n"
            "  --ads MODE              advert network: fill, nofill, loadfail, showfail\n"
            "  --prefs DIR             where preferences are kept\n"
-           "  --audio-out FILE.wav    write the sound of the run to a WAV file\n";
+           "  --audio-out FILE.wav    write the sound of the run to a WAV file\n"
+           "  --size WxH              the window's size, or a headless run's screen\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -85,6 +98,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
          }},
         {"--prefs", [&](const std::string& v) { return !(o.prefsDir = v).empty(); }},
         {"--audio-out", [&](const std::string& v) { return !(o.audioOut = v).empty(); }},
+        {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -23,6 +23,8 @@ struct RunOptions {
     std::string ads;                    // fill, nofill, loadfail or showfail
     std::string prefsDir;               // where preferences live
     std::string audioOut;               // WAV file that receives the mix of the run
+    int width = 1280;                   // the window, or a headless run's screen
+    int height = 720;
 };
 
 struct ParsedOptions {

@@ -67,11 +67,11 @@ void SystemApp::reapLaunchers() {
 }
 
 int SystemApp::screenWidth() const {
-    return window_ ? window_->pixelWidth() : kHeadlessWidth;
+    return window_ ? window_->pixelWidth() : headlessWidth_;
 }
 
 int SystemApp::screenHeight() const {
-    return window_ ? window_->pixelHeight() : kHeadlessHeight;
+    return window_ ? window_->pixelHeight() : headlessHeight_;
 }
 
 int SystemApp::refreshRate() const {

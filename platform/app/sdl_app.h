@@ -15,7 +15,8 @@ namespace velmora {
 
 class SystemApp : public App {
   public:
-    // A headless run's screen; also the size of its offscreen pictures.
+    // A headless run's screen unless the command line sets one; also the size of its
+    // offscreen pictures.
     static constexpr int kHeadlessWidth = 1280;
     static constexpr int kHeadlessHeight = 720;
 
@@ -35,6 +36,10 @@ class SystemApp : public App {
     void setVSyncCount(int count) override;
 
     const std::shared_ptr<SdlWindow>& window() const { return window_; }
+    // The screen a run without a window pretends to have.
+    void setHeadlessScreen(int width, int height) {
+        headlessWidth_ = width, headlessHeight_ = height;
+    }
 
   private:
     // Collects launchers that have finished, so none is left a zombie.
@@ -46,6 +51,8 @@ class SystemApp : public App {
     std::vector<pid_t> launchers_;
     bool quitRequested_ = false;
     int vSyncCount_ = 1;
+    int headlessWidth_ = kHeadlessWidth;
+    int headlessHeight_ = kHeadlessHeight;
 };
 
 // Only these are handed to the browser: http:// or https:// followed by an address

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
@@ -11,6 +12,7 @@
 #include "game/player/saveSensitivityData.h"
 #include "game/setup/BetweenScenesValues.h"
 #include "platform/ads/local_ad_network.h"
+#include "tests/game/menus/menu_touch.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
@@ -25,10 +27,7 @@ namespace fs = std::filesystem;
 
 // Screen points (pixels from the bottom left) of the real menu's buttons at 1280 x 720.
 constexpr Vec2 kAccept{470, 220};
-constexpr Vec2 kPlay{170, 540};
-constexpr Vec2 kHouse{170, 495};
-constexpr Vec2 kMedium{170, 405};
-constexpr Vec2 kPrivacy{170, 180};
+constexpr Vec2 kPrivacy{170, 270};
 
 class MenuFlow : public ::testing::Test {
   protected:
@@ -37,35 +36,75 @@ class MenuFlow : public ::testing::Test {
             BetweenScenesValues::difficultyHard = false;
     }
     bool active(const char* path) { return engine.object(path).activeInHierarchy(); }
+    void touchSign(const char* path) { testing::touchSign(engine, path); }
+    void tapControl(const char* path) { testing::tapControl(engine, path); }
+    void waitForTheCamera() { testing::waitForTheMenuCamera(engine); }
 
     TestEngine engine;
 };
 
-TEST_F(MenuFlow, AFirstStartAsksForConsentThenPlayAndMediumLoadTheGameAtMedium) {
+TEST_F(MenuFlow, AFirstStartAsksForConsentThenTheRoomsPlaySignLeadsThroughLevelAndDifficulty) {
     engine.loadScene("Menu");
     engine.step();
     EXPECT_TRUE(active("@Canvas/GDPRmenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
-    engine.tap(kPlay);
-    EXPECT_FALSE(active("@Canvas/DifficultyMenu"))
-        << "no menu button works behind the consent screen";
+    touchSign("@MenuRoom/PlaySign");
+    EXPECT_FALSE(engine.get<Animation>("@CameraRig").isPlaying("MenuCamera"))
+        << "no sign of the room works behind the consent screen";
 
     engine.tap(kAccept);
     EXPECT_FALSE(active("@Canvas/GDPRmenu"));
     EXPECT_EQ(engine.engine().prefs().getInt("GDPRoption"), 1);
     engine.step();
-    engine.tap(kPlay);
-    engine.tap(kHouse);
+    ASSERT_TRUE(active("@Canvas/MenuButtons"));
+    touchSign("@MenuRoom/PlaySign");
+    EXPECT_FALSE(active("@Canvas/MenuButtons")) << "the main buttons leave with the camera";
+    waitForTheCamera();
+    ASSERT_TRUE(active("@Canvas/LevelsMenu")) << "the Play board offers the levels";
+    tapControl("@Canvas/LevelsMenu/House");
     ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
-    EXPECT_FALSE(active("@Canvas/MenuButtons"));
-    engine.step();
-    engine.engine().input().pointerDown(0, kMedium);
-    engine.step();
-    engine.engine().input().pointerUp(0, kMedium);
-    engine.step();
+    EXPECT_FALSE(active("@Canvas/LevelsMenu"));
+    tapControl("@Canvas/DifficultyMenu/Medium");
     EXPECT_TRUE(BetweenScenesValues::difficultyMedium);
     EXPECT_FALSE(BetweenScenesValues::difficultyEasy || BetweenScenesValues::difficultyHard);
     EXPECT_EQ(engine.engine().scenes().activeName(), "Scen");
+}
+
+// Each board the camera flies to carries what its sign promised, and its Back sign takes
+// the board's controls away and brings the room's buttons back.
+TEST_F(MenuFlow, EveryBoardHoldsItsControlsAndItsBackSignReturnsToTheRoom) {
+    struct Case {
+        const char* sign;
+        const char* board;
+        const char* goDeeper;  // a control that swaps the board's first controls for others
+        const char* deeper;
+        const char* back;
+    };
+    for (const Case c :
+         {Case{"@MenuRoom/PlaySign", "@Canvas/LevelsMenu", "@Canvas/LevelsMenu/House",
+               "@Canvas/DifficultyMenu", "@MenuRoom/Back1Sign"},
+          Case{"@MenuRoom/HelpSign", "@Canvas/HelpMenu", nullptr, nullptr,
+               "@MenuRoom/Back2Sign"}}) {
+        SCOPED_TRACE(c.sign);
+        engine.engine().prefs().setInt("GDPRoption", 1);
+        engine.loadScene("Menu");
+        engine.step();
+        touchSign(c.sign);
+        waitForTheCamera();
+        ASSERT_TRUE(active(c.board));
+        if (c.goDeeper) {
+            tapControl(c.goDeeper);
+            ASSERT_TRUE(active(c.deeper));
+        }
+        touchSign(c.back);
+        EXPECT_FALSE(active(c.board));
+        if (c.deeper) {
+            EXPECT_FALSE(active(c.deeper));
+        }
+        waitForTheCamera();
+        EXPECT_TRUE(active("@Canvas/MenuButtons"));
+        EXPECT_FALSE(active(c.board));
+    }
 }
 
 TEST_F(MenuFlow, ThePrivacyButtonBringsTheConsentScreenBack) {

@@ -15,21 +15,21 @@
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/PlayerHealthOwn.h"
 #include "game/world/DoorHealth.h"
+#include "tests/game/menus/menu_touch.h"
 #include "tests/scenarios/autopilot.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::game {
 namespace {
 
+using testing::tapControl;
 using testing::TestEngine;
+using testing::touchSign;
+using testing::waitForTheMenuCamera;
 
 // Screen points (pixels from the bottom left) at 1280 x 720.
 constexpr Vec2 kStick{410, 290};
 constexpr Vec2 kTwoFingers{870, 290};
-constexpr Vec2 kMenuPlay{170, 540};
-constexpr Vec2 kMenuHouse{170, 495};
-constexpr Vec2 kMenuAttic{170, 405};
-constexpr Vec2 kDifficultyBack{170, 225};
 
 // The body's centre stands 0.92 above the floor it is put on.
 constexpr float kAboveFloor = 0.92f;
@@ -200,17 +200,18 @@ TEST(VindFromTheMenu, TheLevelsMenuLeadsToTheHouseDifficultiesAndIntoTheAttic) {
     engine.step();
     auto active = [&](const char* path) { return engine.object(path).activeInHierarchy(); };
 
-    engine.tap(kMenuPlay);
+    touchSign(engine, "@MenuRoom/PlaySign");
+    waitForTheMenuCamera(engine);
     ASSERT_TRUE(active("@Canvas/LevelsMenu"));
     EXPECT_FALSE(active("@Canvas/MenuButtons"));
-    engine.tap(kMenuHouse);
+    tapControl(engine, "@Canvas/LevelsMenu/House");
     ASSERT_TRUE(active("@Canvas/DifficultyMenu"));
     EXPECT_FALSE(active("@Canvas/LevelsMenu"));
-    engine.tap(kDifficultyBack);
+    tapControl(engine, "@Canvas/DifficultyMenu/Back");
     ASSERT_TRUE(active("@Canvas/LevelsMenu"));
     EXPECT_FALSE(active("@Canvas/DifficultyMenu"));
 
-    engine.tap(kMenuAttic);
+    tapControl(engine, "@Canvas/LevelsMenu/Attic");
     engine.step();
     EXPECT_EQ(engine.engine().scenes().activeName(), "Vind");
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Touching things of a 3D menu: fingers put down where the main camera sees a point.
+// Touching things of a 3D menu: fingers put down where the main camera sees a point, and
+// taps on the on-screen controls that stand on its boards.
 
+#include <string>
 #include <vector>
 
 #include "engine/input.h"
 #include "engine/render.h"
+#include "engine/ui.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::testing {
@@ -26,6 +29,22 @@ inline void touch(TestEngine& e, const std::vector<Vec3>& points) {
 
 inline void touch(TestEngine& e, Vec3 point) {
     touch(e, std::vector<Vec3>{point});
+}
+
+// A finger on a sign of a 3D menu, where the camera sees its middle.
+inline void touchSign(TestEngine& e, const std::string& path) {
+    touch(e, e.object(path).transform().position());
+}
+
+// A tap on the middle of an on-screen control.
+inline void tapControl(TestEngine& e, const std::string& path) {
+    const ScreenRect area = rectFrameOf(e.object(path))->screenRect();
+    e.tap((area.min + area.max) * 0.5f);
+}
+
+// The menu camera's moves between views take a second.
+inline void waitForTheMenuCamera(TestEngine& e) {
+    e.stepSeconds(1.1f);
 }
 
 }  // namespace velmora::testing

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app/options.h"
+
+namespace velmora {
+namespace {
+
+ParsedOptions parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "velmora");
+    return parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, SizeSetsTheScreenAndRefusesWhatNoScreenCouldBe) {
+    const ParsedOptions tall = parse({"--size", "1170x2532"});
+    ASSERT_TRUE(tall.error.empty()) << tall.error;
+    EXPECT_EQ(tall.options.width, 1170);
+    EXPECT_EQ(tall.options.height, 2532);
+    EXPECT_EQ(parse({}).options.width, 1280) << "without it the screen stays 1280 x 720";
+    for (const char* bad : {"1280", "1280x", "x720", "0x720", "1280x-1", "99999x720", "12a0x720"}) {
+        EXPECT_EQ(parse({"--size", bad}).error, std::string("bad value for --size: ") + bad);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
