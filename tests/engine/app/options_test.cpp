@@ -1,8 +1,8 @@
+#include "platform/app/options.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/app/options.h"
 
 namespace velmora {
 namespace {
