@@ -11,6 +11,7 @@
 #include "platform/audio/openal_backend.h"
 #include "platform/audio/sound_recipe.h"
 #include "platform/audio/synthesiser.h"
+#include "platform/core/backend_access.h"
 #include "platform/core/paths.h"
 #include "tests/support/test_engine.h"
 
@@ -42,7 +43,7 @@ void MixPlayingSources(benchmark::State& state) {
         s.play();
     }
     for (auto _ : state) {
-        engine.engine().time().beginFrame(1.0f / 60.0f);
+        engine.engine().time().beginFrame(1.0f / 60.0f, backendKey());
         engine.engine().audio().update(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -142,7 +142,7 @@ class AnimationSystem : public Service {
     // Advances every animation player; events fire here.
     virtual void advance(float dt) { (void)dt; }
     // A live player asks to be advanced; the system drops it once it is destroyed.
-    virtual void enroll(Animation& player) { (void)player; }
+    virtual void enroll(Animation& player, BackendKey) { (void)player; }
 };
 
 }  // namespace velmora

@@ -142,8 +142,8 @@ class Audio : public Service {
     virtual std::string backendName() const = 0;
 
     // --- called by the components ---
-    virtual void enroll(AudioSource& source) = 0;
-    virtual void enroll(AudioListener& listener) = 0;
+    virtual void enroll(AudioSource& source, BackendKey) = 0;
+    virtual void enroll(AudioListener& listener, BackendKey) = 0;
 };
 
 }  // namespace velmora

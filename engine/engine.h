@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -42,10 +44,10 @@ class Time {
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     // --- engine side ---
-    void beginFrame(float unscaledDt);
+    void beginFrame(float unscaledDt, BackendKey);
     // Consumes whole fixed steps of the scaled time that has built up.
-    bool takeFixedStep();
-    void setInFixedStep(bool inside) { inFixedStep_ = inside; }
+    bool takeFixedStep(BackendKey);
+    void setInFixedStep(bool inside, BackendKey) { inFixedStep_ = inside; }
 
   private:
     float deltaTime_ = 0;
@@ -191,7 +193,7 @@ class SceneManager : public Service {
     virtual GameObject& instantiatePrefab(std::string_view name, Vec3 position, Quat rotation,
                                           Transform* parent = nullptr) = 0;
     // --- engine side: performs a requested load; true when one happened. ---
-    virtual bool applyPendingLoad() = 0;
+    virtual bool applyPendingLoad(BackendKey) = 0;
 };
 
 class Settings;
@@ -217,35 +219,29 @@ class Engine {
 
     // The services throw MissingReference when not installed, so that a test that needs
     // only part of the engine stops cleanly where it reaches beyond it.
-    SceneManager& scenes() const { return need(scenes_, "scene manager"); }
-    Input& input() const { return need(input_, "input"); }
-    Physics& physics() const { return need(physics_, "physics"); }
-    Navigation& navigation() const { return need(navigation_, "navigation"); }
-    AnimationSystem& animation() const { return need(animation_, "animation"); }
-    Audio& audio() const { return need(audio_, "audio"); }
-    Renderer& render() const { return need(render_, "renderer"); }
-    Ui& ui() const { return need(ui_, "interface"); }
-    Prefs& prefs() const { return need(prefs_, "preferences"); }
-    Ads& ads() const { return need(ads_, "adverts"); }
-    App& app() const { return need(app_, "application"); }
-    Settings& settings() const { return need(settings_, "settings"); }
+    SceneManager& scenes() const { return need<SceneManager>("scene manager"); }
+    Input& input() const { return need<Input>("input"); }
+    Physics& physics() const { return need<Physics>("physics"); }
+    Navigation& navigation() const { return need<Navigation>("navigation"); }
+    AnimationSystem& animation() const { return need<AnimationSystem>("animation"); }
+    Audio& audio() const { return need<Audio>("audio"); }
+    Renderer& render() const { return need<Renderer>("renderer"); }
+    Ui& ui() const { return need<Ui>("interface"); }
+    Prefs& prefs() const { return need<Prefs>("preferences"); }
+    Ads& ads() const { return need<Ads>("adverts"); }
+    App& app() const { return need<App>("application"); }
+    Settings& settings() const { return need<Settings>("settings"); }
 
-    bool hasPhysics() const { return physics_ != nullptr; }
-    bool hasRenderer() const { return render_ != nullptr; }
-    bool hasUi() const { return ui_ != nullptr; }
+    bool hasPhysics() const { return slot<Physics>() != nullptr; }
+    bool hasRenderer() const { return slot<Renderer>() != nullptr; }
+    bool hasUi() const { return slot<Ui>() != nullptr; }
 
-    void install(std::unique_ptr<SceneManager> s);
-    void install(std::unique_ptr<Input> s);
-    void install(std::unique_ptr<Physics> s);
-    void install(std::unique_ptr<Navigation> s);
-    void install(std::unique_ptr<AnimationSystem> s);
-    void install(std::unique_ptr<Audio> s);
-    void install(std::unique_ptr<Renderer> s);
-    void install(std::unique_ptr<Ui> s);
-    void install(std::unique_ptr<Prefs> s);
-    void install(std::unique_ptr<Ads> s);
-    void install(std::unique_ptr<App> s);
-    void install(std::unique_ptr<Settings> s);
+    // Puts a service in the slot of the kind it realises (a file-backed scene manager in
+    // the SceneManager slot), replacing the one before it.
+    template <class S>
+    void install(std::unique_ptr<S> service) {
+        slotFor<S>() = std::move(service);
+    }
 
     // One whole frame in the engine's order: input, fixed steps (fixedUpdate, physics,
     // contacts), advert events, start, update, sequences, navigation, animation,
@@ -305,11 +301,36 @@ class Engine {
         float remaining;
     };
 
+    // One slot per kind of service, in the order they hear of scene loads; they are
+    // taken down in reverse.
+    using Services =
+        std::tuple<std::unique_ptr<SceneManager>, std::unique_ptr<Input>, std::unique_ptr<Physics>,
+                   std::unique_ptr<Navigation>, std::unique_ptr<AnimationSystem>,
+                   std::unique_ptr<Audio>, std::unique_ptr<Renderer>, std::unique_ptr<Ui>,
+                   std::unique_ptr<Prefs>, std::unique_ptr<Ads>, std::unique_ptr<App>,
+                   std::unique_ptr<Settings>>;
+
     template <class S>
-    static S& need(const std::unique_ptr<S>& service, const char* what) {
+    const std::unique_ptr<S>& slot() const {
+        return std::get<std::unique_ptr<S>>(services_);
+    }
+    template <class S, size_t I = 0>
+    auto& slotFor() {
+        using Kind = typename std::tuple_element_t<I, Services>::element_type;
+        if constexpr (std::is_base_of_v<Kind, S>) {
+            return std::get<I>(services_);
+        } else {
+            static_assert(I + 1 < std::tuple_size_v<Services>, "not a kind of service");
+            return slotFor<S, I + 1>();
+        }
+    }
+    template <class S>
+    S& need(const char* what) const {
+        const auto& service = slot<S>();
         if (!service) throw MissingReference(std::string("no ") + what + " service");
         return *service;
     }
+    void removeServices();
     void forEachService(const std::function<void(Service&)>& call);
     void startNewComponents();
     void resumeSequences();
@@ -332,18 +353,7 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroys_;
     std::set<std::pair<const Component*, std::string>, std::less<>> reported_;
 
-    std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<Navigation> navigation_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<Audio> audio_;
-    std::unique_ptr<Renderer> render_;
-    std::unique_ptr<Ui> ui_;
-    std::unique_ptr<Prefs> prefs_;
-    std::unique_ptr<Ads> ads_;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Settings> settings_;
+    Services services_;
 };
 
 }  // namespace velmora

@@ -58,7 +58,7 @@ class Input : public Service {
     void keyDown(int code);
     void keyUp(int code);
 
-    void beginFrame(float unscaledDt);
+    void beginFrame(float unscaledDt, BackendKey);
 
     // --- what the game reads ---
     const std::vector<Touch>& touches() const { return touches_; }

@@ -60,7 +60,7 @@ class NavMeshAgent : public Component {
     bool isOnNavMesh() const;
 
     // --- navigation side ---
-    void setPathState(Vec3 destination, bool hasPath, float remaining) {
+    void setPathState(Vec3 destination, bool hasPath, float remaining, BackendKey) {
         destination_ = destination, hasPath_ = hasPath, remainingDistance_ = remaining;
     }
     void setVelocity(Vec3 v) { velocity_ = v; }
@@ -88,11 +88,11 @@ class Navigation : public Service {
     virtual void rebuild(Scene& scene) = 0;
 
     // --- component side ---
-    virtual void addAgent(NavMeshAgent& agent) = 0;
-    virtual void removeAgent(NavMeshAgent& agent) = 0;
-    virtual bool setAgentDestination(NavMeshAgent& agent, Vec3 target) = 0;
-    virtual void resetAgentPath(NavMeshAgent& agent) = 0;
-    virtual bool warpAgent(NavMeshAgent& agent, Vec3 position) = 0;
+    virtual void addAgent(NavMeshAgent& agent, BackendKey) = 0;
+    virtual void removeAgent(NavMeshAgent& agent, BackendKey) = 0;
+    virtual bool setAgentDestination(NavMeshAgent& agent, Vec3 target, BackendKey) = 0;
+    virtual void resetAgentPath(NavMeshAgent& agent, BackendKey) = 0;
+    virtual bool warpAgent(NavMeshAgent& agent, Vec3 position, BackendKey) = 0;
     virtual bool agentOnMesh(const NavMeshAgent& agent) const = 0;
 };
 

@@ -147,9 +147,9 @@ class Rigidbody : public Component {
     void addForce(Vec3 force) { pendingForce_ += force; }
 
     // --- physics side ---
-    bool takeVelocityChange() { return std::exchange(velocityChanged_, false); }
-    Vec3 takePendingForce() { return std::exchange(pendingForce_, Vec3{0, 0, 0}); }
-    void simulated(Vec3 velocity, Vec3 angularVelocity);
+    bool takeVelocityChange(BackendKey) { return std::exchange(velocityChanged_, false); }
+    Vec3 takePendingForce(BackendKey) { return std::exchange(pendingForce_, Vec3{0, 0, 0}); }
+    void simulated(Vec3 velocity, Vec3 angularVelocity, BackendKey);
 
   private:
     Vec3 velocity_{0, 0, 0};
@@ -228,11 +228,11 @@ class Physics : public Service {
     virtual void syncTransforms() = 0;
 
     // --- component side ---
-    virtual void addCollider(Collider& collider) = 0;
-    virtual void removeCollider(Collider& collider) = 0;
+    virtual void addCollider(Collider& collider, BackendKey) = 0;
+    virtual void removeCollider(Collider& collider, BackendKey) = 0;
     // A rigid body came to, or left, this object: its colliders are rebuilt.
-    virtual void rebuildBodies(GameObject& object) = 0;
-    virtual int moveController(CharacterController& controller, Vec3 delta) = 0;
+    virtual void rebuildBodies(GameObject& object, BackendKey) = 0;
+    virtual int moveController(CharacterController& controller, Vec3 delta, BackendKey) = 0;
 };
 
 }  // namespace velmora

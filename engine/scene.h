@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/backend_key.h"
 #include "engine/fields.h"
 #include "engine/math.h"
 #include "engine/sequence.h"
@@ -329,7 +330,7 @@ class Component {
     friend class GameObject;
     friend class Scene;
     friend class Engine;
-    void attach(GameObject& object, std::string className);
+    void attach(GameObject& object, std::string className, BackendKey);
     void refreshLive();
 
     GameObject* object_ = nullptr;
@@ -457,19 +458,19 @@ class Scene {
     void destroy(Component& component);
 
     // --- engine side ---------------------------------------------------------------
-    void setIdentity(std::string name, int index);
+    void setIdentity(std::string name, int index, BackendKey);
     // Finishes a batch of new objects: awake for all, then onEnable for the live ones.
-    void wake(const std::vector<Component*>& fresh);
+    void wake(const std::vector<Component*>& fresh, BackendKey);
     // Holds back awake while a loader is still filling objects in.
-    void beginBatch();
-    std::vector<Component*> endBatch();
+    void beginBatch(BackendKey);
+    std::vector<Component*> endBatch(BackendKey);
     // Takes back a batch that failed to load, without calling anything on it.
-    void discard(const std::vector<GameObject*>& objects);
+    void discard(const std::vector<GameObject*>& objects, BackendKey);
     // Removes what was marked; returns how many objects went.
-    size_t collectDestroyed();
+    size_t collectDestroyed(BackendKey);
     // Marks every object that does not survive scene loads.
-    void destroyAllButPersistent();
-    void registerComponent(Component& component);
+    void destroyAllButPersistent(BackendKey);
+    void registerComponent(Component& component, BackendKey);
 
   private:
     void markDestroyed(GameObject& object);

@@ -342,7 +342,7 @@ class KeyboardStick : public Component {
     void onDisable() override;
 
     // --- engine side: the interface calls it each frame right after input ---
-    void feed();
+    void feed(BackendKey);
 
   private:
     bool held_ = false;
@@ -362,10 +362,10 @@ class Ui : public Service {
     virtual GameObject* raycast(Vec2 screenPoint) const = 0;
 
     // --- component side: live canvases and keyboard sticks announce themselves ---
-    virtual void attach(Canvas& canvas) = 0;
-    virtual void detach(Canvas& canvas) = 0;
-    virtual void attach(KeyboardStick& stick) = 0;
-    virtual void detach(KeyboardStick& stick) = 0;
+    virtual void attach(Canvas& canvas, BackendKey) = 0;
+    virtual void detach(Canvas& canvas, BackendKey) = 0;
+    virtual void attach(KeyboardStick& stick, BackendKey) = 0;
+    virtual void detach(KeyboardStick& stick, BackendKey) = 0;
 };
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/backend_access.h"
+
 namespace velmora {
 
 // --- AnimationTrack ----------------------------------------------------------------------
@@ -32,7 +34,7 @@ void Animation::fields(Fields& f) {
 void Animation::onEnable() {
     ensureStates();
     if (!enrolled_) {
-        animation().enroll(*this);
+        animation().enroll(*this, backendKey());
         enrolled_ = true;
     }
     if (playAutomatically) play();

@@ -10,7 +10,7 @@ namespace velmora {
 class AnimationPlayers : public AnimationSystem {
   public:
     void advance(float dt) override;
-    void enroll(Animation& player) override { players_.emplace_back(player); }
+    void enroll(Animation& player, BackendKey) override { players_.emplace_back(player); }
     size_t enrolled() const { return players_.size(); }
 
   private:

@@ -47,7 +47,7 @@ void Input::keyUp(int code) {
     queue_.push_back({Raw::Kind::KeyUp, code, {}});
 }
 
-void Input::beginFrame(float unscaledDt) {
+void Input::beginFrame(float unscaledDt, BackendKey) {
     for (Source& source : sources_) source(*this, unscaledDt);
     std::erase_if(fingers_, [](const auto& f) { return f.second.ended || f.second.canceled; });
     std::erase_if(order_, [this](int id) { return !fingers_.contains(id); });

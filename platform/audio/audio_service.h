@@ -29,8 +29,8 @@ class AudioService : public Audio {
                                 float volume = 1) override;
     std::string backendName() const override;
 
-    void enroll(AudioSource& source) override { sources_.emplace_back(source); }
-    void enroll(AudioListener& listener) override { listeners_.emplace_back(listener); }
+    void enroll(AudioSource& source, BackendKey) override { sources_.emplace_back(source); }
+    void enroll(AudioListener& listener, BackendKey) override { listeners_.emplace_back(listener); }
 
   private:
     std::vector<AudioSource*> liveSources();

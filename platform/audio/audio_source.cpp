@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -60,7 +61,7 @@ void AudioSource::awake() {
 
 void AudioSource::onEnable() {
     if (!enrolled_) {
-        audio().enroll(*this);
+        audio().enroll(*this, backendKey());
         enrolled_ = true;
     }
     if (playOnAwake && clip) play();
@@ -143,7 +144,7 @@ void AudioSource::assignVoices(std::uint64_t& next) {
 
 void AudioListener::onEnable() {
     if (!enrolled_) {
-        audio().enroll(*this);
+        audio().enroll(*this, backendKey());
         enrolled_ = true;
     }
 }

@@ -16,12 +16,13 @@
 #include "engine/render.h"
 #include "engine/settings.h"
 #include "engine/ui.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
 // --- Time ------------------------------------------------------------------------------
 
-void Time::beginFrame(float unscaledDt) {
+void Time::beginFrame(float unscaledDt, BackendKey) {
     unscaledDeltaTime_ = unscaledDt;
     deltaTime_ = unscaledDt * timeScale_;
     unscaledTime_ += unscaledDt;
@@ -32,7 +33,7 @@ void Time::beginFrame(float unscaledDt) {
     ++frameCount_;
 }
 
-bool Time::takeFixedStep() {
+bool Time::takeFixedStep(BackendKey) {
     // A small tolerance keeps 0.02 s frames from skipping a step to rounding.
     if (fixedAccumulator_ + 1e-6f < fixedDeltaTime_) return false;
     fixedAccumulator_ -= fixedDeltaTime_;
@@ -142,52 +143,19 @@ Engine::~Engine() {
     for (Running& r : sequences_) r.handle.destroy();
     sequences_.clear();
     scene_.reset();
-}
-
-void Engine::install(std::unique_ptr<SceneManager> s) {
-    scenes_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Input> s) {
-    input_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Physics> s) {
-    physics_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Navigation> s) {
-    navigation_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<AnimationSystem> s) {
-    animation_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Audio> s) {
-    audio_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Renderer> s) {
-    render_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Ui> s) {
-    ui_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Prefs> s) {
-    prefs_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Ads> s) {
-    ads_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<App> s) {
-    app_ = std::move(s);
-}
-void Engine::install(std::unique_ptr<Settings> s) {
-    settings_ = std::move(s);
+    removeServices();
 }
 
 void Engine::forEachService(const std::function<void(Service&)>& call) {
-    Service* all[] = {scenes_.get(),    input_.get(), physics_.get(), navigation_.get(),
-                      animation_.get(), audio_.get(), render_.get(),  ui_.get(),
-                      prefs_.get(),     ads_.get(),   app_.get()};
-    for (Service* s : all) {
-        if (s) call(*s);
+    std::apply([&](auto&... service) { ((service ? call(*service) : void()), ...); }, services_);
+}
+
+void Engine::removeServices() {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        constexpr size_t last = std::tuple_size_v<Services> - 1;
+        (std::get<last - I>(services_).reset(), ...);
     }
+    (std::make_index_sequence<std::tuple_size_v<Services>>());
 }
 
 void Engine::reportFailure(Component& component, std::string_view routine,
@@ -219,33 +187,45 @@ void guarded(Log& log, const char* what, F&& call) {
         log.error(what, ": ", e.what());
     }
 }
+
+// Runs one moment of a service, when one of that kind is installed.
+template <class S, class F>
+void withService(Log& log, const std::unique_ptr<S>& service, const char* what, F&& call) {
+    if (service) guarded(log, what, [&] { call(*service); });
+}
 }  // namespace
 
 void Engine::frame(float unscaledDt) {
-    time_.beginFrame(unscaledDt);
-    if (input_) guarded(log_, "input", [&] { input_->beginFrame(unscaledDt); });
-    if (ui_) guarded(log_, "interface input", [&] { ui_->processInput(); });
-    while (time_.takeFixedStep()) {
-        time_.setInFixedStep(true);
+    time_.beginFrame(unscaledDt, backendKey());
+    withService(log_, slot<Input>(), "input",
+                [&](Input& input) { input.beginFrame(unscaledDt, backendKey()); });
+    withService(log_, slot<Ui>(), "interface input", [&](Ui& ui) { ui.processInput(); });
+    while (time_.takeFixedStep(backendKey())) {
+        time_.setInFixedStep(true, backendKey());
         forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
-        if (physics_) guarded(log_, "physics", [&] { physics_->step(time_.fixedStep()); });
-        time_.setInFixedStep(false);
+        withService(log_, slot<Physics>(), "physics",
+                    [&](Physics& physics) { physics.step(time_.fixedStep()); });
+        time_.setInFixedStep(false, backendKey());
     }
-    if (ads_) guarded(log_, "adverts", [&] { ads_->deliverEvents(); });
+    withService(log_, slot<Ads>(), "adverts", [&](Ads& ads) { ads.deliverEvents(); });
     startNewComponents();
     forEachLive("update", [](Component& c) { c.update(); });
     resumeSequences();
     const float dt = time_.deltaTime();
-    if (navigation_) guarded(log_, "navigation", [&] { navigation_->moveAgents(dt); });
-    if (animation_) guarded(log_, "animation", [&] { animation_->advance(dt); });
+    withService(log_, slot<Navigation>(), "navigation",
+                [&](Navigation& navigation) { navigation.moveAgents(dt); });
+    withService(log_, slot<AnimationSystem>(), "animation",
+                [&](AnimationSystem& animation) { animation.advance(dt); });
     forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
-    if (audio_) guarded(log_, "audio", [&] { audio_->update(dt); });
-    if (ui_) guarded(log_, "interface", [&] { ui_->update(dt, unscaledDt); });
-    if (render_) guarded(log_, "rendering", [&] { render_->renderFrame(); });
+    withService(log_, slot<Audio>(), "audio", [&](Audio& audio) { audio.update(dt); });
+    withService(log_, slot<Ui>(), "interface", [&](Ui& ui) { ui.update(dt, unscaledDt); });
+    withService(log_, slot<Renderer>(), "rendering",
+                [&](Renderer& renderer) { renderer.renderFrame(); });
     advanceDelayedDestroys();
-    scene_->collectDestroyed();
+    scene_->collectDestroyed(backendKey());
     sweepSequences();
-    if (scenes_) guarded(log_, "scene load", [&] { scenes_->applyPendingLoad(); });
+    withService(log_, slot<SceneManager>(), "scene load",
+                [&](SceneManager& scenes) { scenes.applyPendingLoad(backendKey()); });
 }
 
 void Engine::startNewComponents() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/engine.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -66,9 +67,9 @@ void GameObject::dontDestroyOnLoad() {
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component, std::string className) {
     Component& added = *component;
-    added.attach(*this, std::move(className));
+    added.attach(*this, std::move(className), backendKey());
     components_.push_back(std::move(component));
-    engine_.scene().registerComponent(added);
+    engine_.scene().registerComponent(added, backendKey());
     return added;
 }
 
@@ -80,7 +81,7 @@ Component::~Component() {
     life_->alive = false;
 }
 
-void Component::attach(GameObject& object, std::string className) {
+void Component::attach(GameObject& object, std::string className, BackendKey) {
     object_ = &object;
     className_ = std::move(className);
 }

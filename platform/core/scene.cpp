@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "platform/core/backend_access.h"
 #include "platform/core/field_values.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ Scene::~Scene() {
     }
 }
 
-void Scene::setIdentity(std::string name, int index) {
+void Scene::setIdentity(std::string name, int index, BackendKey) {
     name_ = std::move(name);
     index_ = index;
 }
@@ -27,25 +28,25 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
     return object;
 }
 
-void Scene::registerComponent(Component& component) {
+void Scene::registerComponent(Component& component, BackendKey) {
     components_.push_back(&component);
     if (batchDepth_ > 0) {
         batch_.push_back(&component);
     } else {
-        wake({&component});
+        wake({&component}, backendKey());
     }
 }
 
-void Scene::beginBatch() {
+void Scene::beginBatch(BackendKey) {
     ++batchDepth_;
 }
 
-std::vector<Component*> Scene::endBatch() {
+std::vector<Component*> Scene::endBatch(BackendKey) {
     if (--batchDepth_ > 0) return {};
     return std::exchange(batch_, {});
 }
 
-void Scene::wake(const std::vector<Component*>& fresh) {
+void Scene::wake(const std::vector<Component*>& fresh, BackendKey) {
     for (Component* c : fresh) {
         if (c->awoken_ || c->pendingDestroy_) continue;
         c->awoken_ = true;
@@ -68,7 +69,7 @@ GameObject& Scene::instantiate(const GameObject& original, Transform* parent) {
 
 GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat rotation,
                                Transform* parent) {
-    beginBatch();
+    beginBatch(backendKey());
     // First the bare tree, so that references into it can be pointed at the copies.
     std::function<GameObject&(const GameObject&, Transform*)> copyTree =
         [&](const GameObject& from, Transform* under) -> GameObject& {
@@ -108,7 +109,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, Quat r
         }
     }
     for (auto [from, to] : copies) writeFields(*to, readFields(*from), remap);
-    wake(endBatch());
+    wake(endBatch(backendKey()), backendKey());
     return root;
 }
 
@@ -183,7 +184,7 @@ void Scene::destroy(Component& component) {
     anyPending_ = true;
 }
 
-void Scene::destroyAllButPersistent() {
+void Scene::destroyAllButPersistent(BackendKey) {
     for (auto& object : objects_) {
         if (!object->transform().parent() && !object->persistent_) destroy(*object);
     }
@@ -202,7 +203,7 @@ void Scene::destroyNow(GameObject& object) {
     object.life_->alive = false;
 }
 
-void Scene::discard(const std::vector<GameObject*>& objects) {
+void Scene::discard(const std::vector<GameObject*>& objects, BackendKey) {
     std::set<const GameObject*> gone(objects.begin(), objects.end());
     for (GameObject* object : objects) {
         for (auto& c : object->components_) c->life_->alive = false;
@@ -218,7 +219,7 @@ void Scene::discard(const std::vector<GameObject*>& objects) {
     std::erase_if(objects_, [&](auto& object) { return gone.contains(object.get()); });
 }
 
-size_t Scene::collectDestroyed() {
+size_t Scene::collectDestroyed(BackendKey) {
     if (!anyPending_) return 0;
     anyPending_ = false;
     // Components removed on their own, from objects that stay.

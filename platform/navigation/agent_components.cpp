@@ -1,6 +1,7 @@
 // The navigation components: their editor fields and how they reach the service.
 
 #include "engine/navigation.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -23,23 +24,23 @@ void NavMeshAgent::fields(Fields& f) {
 }
 
 void NavMeshAgent::onEnable() {
-    navigation().addAgent(*this);
+    navigation().addAgent(*this, backendKey());
 }
 
 void NavMeshAgent::onDisable() {
-    navigation().removeAgent(*this);
+    navigation().removeAgent(*this, backendKey());
 }
 
 bool NavMeshAgent::setDestination(Vec3 target) {
-    return navigation().setAgentDestination(*this, target);
+    return navigation().setAgentDestination(*this, target, backendKey());
 }
 
 void NavMeshAgent::resetPath() {
-    navigation().resetAgentPath(*this);
+    navigation().resetAgentPath(*this, backendKey());
 }
 
 bool NavMeshAgent::warp(Vec3 position) {
-    return navigation().warpAgent(*this, position);
+    return navigation().warpAgent(*this, position, backendKey());
 }
 
 bool NavMeshAgent::isOnNavMesh() const {

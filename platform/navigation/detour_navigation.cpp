@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/physics.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -72,7 +73,7 @@ DetourNavigation::Walker* DetourNavigation::walkerOf(const NavMeshAgent& agent) 
     return nullptr;
 }
 
-void DetourNavigation::addAgent(NavMeshAgent& agent) {
+void DetourNavigation::addAgent(NavMeshAgent& agent, BackendKey) {
     if (walkerOf(agent)) return;
     auto walker = std::make_unique<Walker>();
     walker->agent = &agent;
@@ -80,7 +81,7 @@ void DetourNavigation::addAgent(NavMeshAgent& agent) {
     walkers_.push_back(std::move(walker));
 }
 
-void DetourNavigation::removeAgent(NavMeshAgent& agent) {
+void DetourNavigation::removeAgent(NavMeshAgent& agent, BackendKey) {
     agent.setVelocity(Vec3{0});
     std::erase_if(walkers_, [&](const auto& walker) { return walker->agent == &agent; });
 }
@@ -124,7 +125,7 @@ bool DetourNavigation::plan(Walker& walker) {
     return true;
 }
 
-bool DetourNavigation::setAgentDestination(NavMeshAgent& agent, Vec3 target) {
+bool DetourNavigation::setAgentDestination(NavMeshAgent& agent, Vec3 target, BackendKey) {
     Walker* walker = walkerOf(agent);
     if (!walker) return false;
     if (!mesh_) {
@@ -140,14 +141,14 @@ bool DetourNavigation::setAgentDestination(NavMeshAgent& agent, Vec3 target) {
     return planned;
 }
 
-void DetourNavigation::resetAgentPath(NavMeshAgent& agent) {
+void DetourNavigation::resetAgentPath(NavMeshAgent& agent, BackendKey) {
     if (Walker* walker = walkerOf(agent)) {
         walker->hasPath = false;
         publish(*walker);
     }
 }
 
-bool DetourNavigation::warpAgent(NavMeshAgent& agent, Vec3 position) {
+bool DetourNavigation::warpAgent(NavMeshAgent& agent, Vec3 position, BackendKey) {
     Walker* walker = walkerOf(agent);
     if (!walker || !place(*walker, position)) return false;
     agent.setVelocity(Vec3{0});
@@ -178,7 +179,7 @@ void DetourNavigation::publish(Walker& walker) {
     std::vector<Vec3> corners;
     const float remaining = cornersAhead(walker, corners);
     const Vec3 destination = walker.hasPath ? vec(walker.corridor.getTarget()) : walker.requested;
-    walker.agent->setPathState(destination, walker.hasPath, remaining);
+    walker.agent->setPathState(destination, walker.hasPath, remaining, backendKey());
 }
 
 void DetourNavigation::turn(Walker& walker, Vec3 velocity, float dt) {

@@ -25,11 +25,11 @@ class DetourNavigation : public Navigation {
     std::optional<Vec3> nearestPoint(Vec3 position, float maxDistance) const override;
     std::vector<Vec3> findPath(Vec3 from, Vec3 to) const override;
 
-    void addAgent(NavMeshAgent& agent) override;
-    void removeAgent(NavMeshAgent& agent) override;
-    bool setAgentDestination(NavMeshAgent& agent, Vec3 target) override;
-    void resetAgentPath(NavMeshAgent& agent) override;
-    bool warpAgent(NavMeshAgent& agent, Vec3 position) override;
+    void addAgent(NavMeshAgent& agent, BackendKey) override;
+    void removeAgent(NavMeshAgent& agent, BackendKey) override;
+    bool setAgentDestination(NavMeshAgent& agent, Vec3 target, BackendKey) override;
+    void resetAgentPath(NavMeshAgent& agent, BackendKey) override;
+    bool warpAgent(NavMeshAgent& agent, Vec3 position, BackendKey) override;
     bool agentOnMesh(const NavMeshAgent& agent) const override;
 
   private:

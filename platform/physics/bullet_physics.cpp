@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/navigation.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -169,7 +170,7 @@ void BulletPhysics::erase(Body& body) {
     }
 }
 
-void BulletPhysics::addCollider(Collider& collider) {
+void BulletPhysics::addCollider(Collider& collider, BackendKey) {
     if (byCollider_.contains(&collider)) return;
     std::unique_ptr<Body> body = makeBody(collider);
     body->serial = nextSerial_++;
@@ -178,7 +179,7 @@ void BulletPhysics::addCollider(Collider& collider) {
     bodies_.push_back(std::move(body));
 }
 
-void BulletPhysics::removeCollider(Collider& collider) {
+void BulletPhysics::removeCollider(Collider& collider, BackendKey) {
     auto found = byCollider_.find(&collider);
     if (found == byCollider_.end()) return;
     Body* body = found->second;
@@ -198,7 +199,7 @@ void BulletPhysics::removeCollider(Collider& collider) {
     bodies_.pop_back();
 }
 
-void BulletPhysics::rebuildBodies(GameObject& object) {
+void BulletPhysics::rebuildBodies(GameObject& object, BackendKey) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         if (&bodies_[i]->collider->gameObject() != &object) continue;
         Collider& collider = *bodies_[i]->collider;
@@ -241,12 +242,12 @@ void BulletPhysics::syncDynamic(Body& body) {
     simulated.setFlags(rigid.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     simulated.setGravity(rigid.useGravity ? world_->getGravity() : btVector3(0, 0, 0));
     simulated.setAngularFactor(rigid.freezeRotation ? 0 : 1);
-    if (rigid.takeVelocityChange()) {
+    if (rigid.takeVelocityChange(backendKey())) {
         simulated.setLinearVelocity(toBullet(rigid.velocity()));
         simulated.setAngularVelocity(toBullet(rigid.angularVelocity()));
     }
     if (rigid.freezeRotation) simulated.setAngularVelocity(btVector3(0, 0, 0));
-    simulated.applyCentralForce(toBullet(rigid.takePendingForce()));
+    simulated.applyCentralForce(toBullet(rigid.takePendingForce(backendKey())));
 }
 
 void BulletPhysics::sync(size_t index) {
@@ -254,7 +255,7 @@ void BulletPhysics::sync(size_t index) {
     Collider& collider = *body.collider;
     if (collider.shape() != body.description || collider.transform().lossyScale() != body.scale ||
         (body.driver && body.driver->isKinematic != body.builtKinematic)) {
-        rebuildBodies(collider.gameObject());
+        rebuildBodies(collider.gameObject(), backendKey());
         return;
     }
     if (body.simulated) {
@@ -278,7 +279,7 @@ void BulletPhysics::writeBack(Body& body) {
                           rotation * (body.collider->center * body.scale));
     body.written = placement(body);
     body.driver->simulated(fromBullet(simulated.getLinearVelocity()),
-                           fromBullet(simulated.getAngularVelocity()));
+                           fromBullet(simulated.getAngularVelocity()), backendKey());
 }
 
 void BulletPhysics::step(float dt) {

@@ -49,10 +49,10 @@ class BulletPhysics : public Physics {
     void setGravity(Vec3 g) override;
     void syncTransforms() override;
 
-    void addCollider(Collider& collider) override;
-    void removeCollider(Collider& collider) override;
-    void rebuildBodies(GameObject& object) override;
-    int moveController(CharacterController& controller, Vec3 delta) override;
+    void addCollider(Collider& collider, BackendKey) override;
+    void removeCollider(Collider& collider, BackendKey) override;
+    void rebuildBodies(GameObject& object, BackendKey) override;
+    int moveController(CharacterController& controller, Vec3 delta, BackendKey) override;
 
     void sceneLoaded(Scene&) override {}
     size_t bodyCount() const { return bodies_.size(); }

@@ -2,6 +2,7 @@
 // world. The world itself lives in bullet_physics.cpp.
 
 #include "engine/physics.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -11,11 +12,11 @@ void Collider::fields(Fields& f) {
 }
 
 void Collider::onEnable() {
-    if (engine().hasPhysics()) physics().addCollider(*this);
+    if (engine().hasPhysics()) physics().addCollider(*this, backendKey());
 }
 
 void Collider::onDisable() {
-    if (engine().hasPhysics()) physics().removeCollider(*this);
+    if (engine().hasPhysics()) physics().removeCollider(*this, backendKey());
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -87,11 +88,11 @@ void Rigidbody::fields(Fields& f) {
 }
 
 void Rigidbody::onEnable() {
-    if (engine().hasPhysics()) physics().rebuildBodies(gameObject());
+    if (engine().hasPhysics()) physics().rebuildBodies(gameObject(), backendKey());
 }
 
 void Rigidbody::onDisable() {
-    if (engine().hasPhysics()) physics().rebuildBodies(gameObject());
+    if (engine().hasPhysics()) physics().rebuildBodies(gameObject(), backendKey());
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
@@ -104,7 +105,7 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
     velocityChanged_ = true;
 }
 
-void Rigidbody::simulated(Vec3 velocity, Vec3 angularVelocity) {
+void Rigidbody::simulated(Vec3 velocity, Vec3 angularVelocity, BackendKey) {
     velocity_ = velocity;
     angularVelocity_ = angularVelocity;
 }
@@ -129,7 +130,7 @@ ColliderShape CharacterController::shape() const {
 
 int CharacterController::move(Vec3 delta) {
     const Vec3 before = transform().position();
-    flags_ = physics().moveController(*this, delta);
+    flags_ = physics().moveController(*this, delta, backendKey());
     const float dt = time().deltaTime();
     velocity_ = dt > 0 ? (transform().position() - before) / dt : Vec3{0, 0, 0};
     return flags_;

@@ -103,7 +103,7 @@ bool BulletPhysics::tryStepUp(const CharacterController& controller, const btCon
     return true;
 }
 
-int BulletPhysics::moveController(CharacterController& controller, Vec3 delta) {
+int BulletPhysics::moveController(CharacterController& controller, Vec3 delta, BackendKey) {
     if (!finite(delta)) {
         reportOnce(reportedBadMove_, controller.transform().path() +
                                          ": CharacterController.move with a NaN or infinite "

@@ -2,6 +2,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "platform/core/backend_access.h"
+
 namespace velmora {
 
 FileSceneManager::FileSceneManager(Engine& engine, std::filesystem::path scenesDir,
@@ -51,7 +53,7 @@ void FileSceneManager::load(int index) {
     pending_ = names_[index];
 }
 
-bool FileSceneManager::applyPendingLoad() {
+bool FileSceneManager::applyPendingLoad(BackendKey) {
     if (!pending_) return false;
     const std::string next = std::exchange(pending_, std::nullopt).value();
     try {
@@ -77,13 +79,13 @@ void FileSceneManager::loadNow(std::string_view nameOrPath) {
     }
     SceneLoader::Built built = loader_.build(file);
     for (GameObject* root : old) scene.destroy(*root);
-    scene.collectDestroyed();
+    scene.collectDestroyed(backendKey());
     const std::string stem = file.stem().string();
     activeName_ =
         std::filesystem::path(nameOrPath).extension() == ".yaml" ? stem : std::string(nameOrPath);
     activeIndex_ = indexOf(activeName_);
-    scene.setIdentity(activeName_, activeIndex_);
-    scene.wake(built.sleeping);
+    scene.setIdentity(activeName_, activeIndex_, backendKey());
+    scene.wake(built.sleeping, backendKey());
     engine_.notifySceneLoaded();
 }
 

@@ -27,7 +27,7 @@ class FileSceneManager : public SceneManager {
     int activeIndex() const override { return activeIndex_; }
     GameObject& instantiatePrefab(std::string_view name, Vec3 position, Quat rotation,
                                   Transform* parent) override;
-    bool applyPendingLoad() override;
+    bool applyPendingLoad(BackendKey) override;
 
     // Loads at once, replacing the current scene; throws SceneFileError (and keeps the
     // current scene) when the file is missing or bad.

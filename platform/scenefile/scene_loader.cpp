@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/backend_access.h"
+
 namespace velmora {
 
 namespace {
@@ -399,7 +401,7 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                                               bool wholeScene) {
     Context context{engine_, {}, {}, wholeScene, {}, {}, {}};
     Scene& scene = engine_.scene();
-    scene.beginBatch();
+    scene.beginBatch(backendKey());
     std::vector<GameObject*> inactive;
     try {
         std::function<void(const Located&, const std::filesystem::path&, std::set<std::string>&)>
@@ -559,16 +561,16 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
             }
         }
     } catch (...) {
-        scene.endBatch();
-        scene.discard(context.created);
+        scene.endBatch(backendKey());
+        scene.discard(context.created, backendKey());
         throw;
     }
     // Inactive objects are switched off before anything wakes, so their components
     // never see an onEnable.
     for (GameObject* object : inactive) object->setActive(false);
-    Built built{context.roots, scene.endBatch()};
+    Built built{context.roots, scene.endBatch(backendKey())};
     if (wakeNow) {
-        scene.wake(built.sleeping);
+        scene.wake(built.sleeping, backendKey());
         built.sleeping.clear();
     }
     return built;
@@ -597,7 +599,7 @@ GameObject& SceneLoader::instantiatePrefab(const std::string& name, Vec3 positio
     if (parent) root.transform().setParent(parent, false);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
-    engine_.scene().wake(built.sleeping);
+    engine_.scene().wake(built.sleeping, backendKey());
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "platform/core/backend_access.h"
 #include "platform/ui/pointer_events.h"
 
 namespace velmora {
@@ -9,15 +10,15 @@ void KeyboardStick::fields(Fields& f) {
 }
 
 void KeyboardStick::onEnable() {
-    ui().attach(*this);
+    ui().attach(*this, backendKey());
 }
 
 void KeyboardStick::onDisable() {
-    ui().detach(*this);
+    ui().detach(*this, backendKey());
     held_ = false;
 }
 
-void KeyboardStick::feed() {
+void KeyboardStick::feed(BackendKey) {
     const Vec2 keys{input().getAxisRaw("Horizontal"), input().getAxisRaw("Vertical")};
     std::optional<RectFrame> frame = rectFrameOf(gameObject());
     if (!frame) return;

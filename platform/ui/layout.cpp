@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app.h"
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -17,10 +18,10 @@ void Canvas::fields(Fields& f) {
 }
 
 void Canvas::onEnable() {
-    ui().attach(*this);
+    ui().attach(*this, backendKey());
 }
 void Canvas::onDisable() {
-    ui().detach(*this);
+    ui().detach(*this, backendKey());
 }
 
 float Canvas::scale() const {

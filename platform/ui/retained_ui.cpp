@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "platform/core/backend_access.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/pointer_events.h"
 
@@ -46,18 +47,18 @@ bool containsPoint(const RectFrame& frame, Vec2 point) {
 RetainedUi::RetainedUi(Engine& engine, std::unique_ptr<Font> font)
     : engine_(engine), font_(std::move(font)) {}
 
-void RetainedUi::attach(Canvas& canvas) {
+void RetainedUi::attach(Canvas& canvas, BackendKey) {
     forget(canvases_, canvas);
     canvases_.emplace_back(canvas);
 }
-void RetainedUi::detach(Canvas& canvas) {
+void RetainedUi::detach(Canvas& canvas, BackendKey) {
     forget(canvases_, canvas);
 }
-void RetainedUi::attach(KeyboardStick& stick) {
+void RetainedUi::attach(KeyboardStick& stick, BackendKey) {
     forget(sticks_, stick);
     sticks_.emplace_back(stick);
 }
-void RetainedUi::detach(KeyboardStick& stick) {
+void RetainedUi::detach(KeyboardStick& stick, BackendKey) {
     forget(sticks_, stick);
 }
 
@@ -120,7 +121,7 @@ GameObject* RetainedUi::raycast(Vec2 screenPoint) const {
 void RetainedUi::processInput() {
     std::erase_if(sticks_, [](const Ref<KeyboardStick>& s) { return !s; });
     for (const Ref<KeyboardStick>& stick : std::vector(sticks_)) {
-        if (stick) engine_.dispatch(*stick, "feed", [&] { stick->feed(); });
+        if (stick) engine_.dispatch(*stick, "feed", [&] { stick->feed(backendKey()); });
     }
     for (const Touch& touch : engine_.input().touches()) route(touch);
 }

@@ -19,10 +19,10 @@ class RetainedUi : public Ui {
     void collectDrawList(std::vector<UiQuad>& out) const override;
     GameObject* raycast(Vec2 screenPoint) const override;
 
-    void attach(Canvas& canvas) override;
-    void detach(Canvas& canvas) override;
-    void attach(KeyboardStick& stick) override;
-    void detach(KeyboardStick& stick) override;
+    void attach(Canvas& canvas, BackendKey) override;
+    void detach(Canvas& canvas, BackendKey) override;
+    void attach(KeyboardStick& stick, BackendKey) override;
+    void detach(KeyboardStick& stick, BackendKey) override;
 
   private:
     struct Element {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/app/print_query.h"
+#include "platform/core/backend_access.h"
 #include "platform/scenefile/scene_loader.h"
 #include "tests/support/test_engine.h"
 
@@ -257,7 +258,7 @@ objects:
 
 TEST_F(PrefabFiles, APrefabInstanceTakesItsOverridesAndPartFilesJoinTheScene) {
     SceneLoader::Built built = loader->build(dir / "scenes" / "house.yaml");
-    engine.scene().wake(built.sleeping);
+    engine.scene().wake(built.sleeping, backendKey());
     auto& front = engine.get<Everything>("@Front");
     EXPECT_EQ(front.count, 9);
     EXPECT_EQ(front.other.get(), &engine.object("@Front/Leaf"));

@@ -16,10 +16,10 @@ class FixedQuads : public Ui {
         out.insert(out.end(), quads.begin(), quads.end());
     }
     GameObject* raycast(Vec2) const override { return nullptr; }
-    void attach(Canvas&) override {}
-    void detach(Canvas&) override {}
-    void attach(KeyboardStick&) override {}
-    void detach(KeyboardStick&) override {}
+    void attach(Canvas&, BackendKey) override {}
+    void detach(Canvas&, BackendKey) override {}
+    void attach(KeyboardStick&, BackendKey) override {}
+    void detach(KeyboardStick&, BackendKey) override {}
 };
 
 }  // namespace velmora::testing

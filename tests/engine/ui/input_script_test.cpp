@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/app/run.h"
+#include "platform/core/backend_access.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -23,7 +24,7 @@ struct Player {
     explicit Player(const std::string& text) : played(script(text)) {}
     std::string frame(float dt = 0.25f) {
         played.play(input, dt);
-        input.beginFrame(dt);
+        input.beginFrame(dt, backendKey());
         std::ostringstream seen;
         for (const Touch& t : input.touches()) {
             seen << "finger" << t.fingerId << " " << static_cast<int>(t.phase) << " ("

@@ -13,6 +13,7 @@
 #include "game/player/saveSensitivityData.h"
 #include "game/setup/BetweenScenesValues.h"
 #include "game/setup/WhenScenStarts.h"
+#include "platform/core/backend_access.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::game {
@@ -196,7 +197,7 @@ TEST_F(StartUp, TheFirstSceneRestoresTimeAndSoundAndNoOtherDoes) {
         engine.engine().time().setTimeScale(0);
         engine.engine().audio().setPaused(true);
         engine.engine().audio().setMasterVolume(0.2f);
-        engine.scene().setIdentity(index == 0 ? "Menu" : "Scen", index);
+        engine.scene().setIdentity(index == 0 ? "Menu" : "Scen", index, backendKey());
         engine.engine().notifySceneLoaded();
         const bool restored = index == 0;
         EXPECT_EQ(engine.engine().time().timeScale(), restored ? 1 : 0) << index;
