@@ -9,6 +9,8 @@ struct BackendAccess {
     static BackendKey key() { return {}; }
 };
 
-inline BackendKey backendKey() { return BackendAccess::key(); }
+inline BackendKey backendKey() {
+    return BackendAccess::key();
+}
 
 }  // namespace velmora
