@@ -54,9 +54,10 @@ GlMesh::GlMesh(const Mesh& mesh)
     glBindVertexArray(0);
 }
 
-void GlMesh::draw() const {
+void GlMesh::draw(RenderStats& stats) const {
     glBindVertexArray(vertexArray_.get());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    stats.countDraw(indexCount_ / 3);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "engine/mesh.h"
 #include "platform/render/gl_objects.h"
+#include "platform/render/render_stats.h"
 
 namespace velmora {
 
@@ -11,7 +12,7 @@ class GlMesh {
     GlMesh() = default;
     explicit GlMesh(const Mesh& mesh);
 
-    void draw() const;
+    void draw(RenderStats& stats) const;
     // A sphere around every vertex, in the mesh's own space, for culling.
     Vec3 boundsCentre() const { return boundsCentre_; }
     float boundsRadius() const { return boundsRadius_; }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/shader_source.h"
+
 namespace velmora {
 
 namespace {
@@ -17,9 +19,11 @@ std::string infoLog(GLuint name, GetLength getLength, GetLog getLog) {
     return text.data();
 }
 
-GlShader compile(GLenum kind, const char* source) {
+GlShader compile(GLenum kind, std::string_view body) {
     GlShader shader(glCreateShader(kind));
-    glShaderSource(shader.get(), 1, &source, nullptr);
+    const std::string source = shaderSource(currentShaderDialect(), body);
+    const char* text = source.c_str();
+    glShaderSource(shader.get(), 1, &text, nullptr);
     glCompileShader(shader.get());
     GLint ok = GL_FALSE;
     glGetShaderiv(shader.get(), GL_COMPILE_STATUS, &ok);
@@ -33,10 +37,10 @@ GlShader compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource)
+GlProgram::GlProgram(std::string_view vertexBody, std::string_view fragmentBody)
     : program_(glCreateProgram()) {
-    const GlShader vertex = compile(GL_VERTEX_SHADER, vertexSource);
-    const GlShader fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    const GlShader vertex = compile(GL_VERTEX_SHADER, vertexBody);
+    const GlShader fragment = compile(GL_FRAGMENT_SHADER, fragmentBody);
     glAttachShader(program_.get(), vertex.get());
     glAttachShader(program_.get(), fragment.get());
     glLinkProgram(program_.get());

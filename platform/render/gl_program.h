@@ -1,6 +1,8 @@
 #pragma once
 // A linked vertex + fragment shader pair and its uniform locations.
 
+#include <string_view>
+
 #include "engine/math.h"
 #include "platform/render/gl_objects.h"
 
@@ -8,8 +10,10 @@ namespace velmora {
 
 class GlProgram {
   public:
-    // Throws std::runtime_error with the driver's message when a shader does not build.
-    GlProgram(const char* vertexSource, const char* fragmentSource);
+    // The sources start below the version line, which the current context's dialect
+    // decides (shader_source.h). Throws std::runtime_error with the driver's message
+    // when a shader does not build.
+    GlProgram(std::string_view vertexBody, std::string_view fragmentBody);
 
     void use() const { glUseProgram(program_.get()); }
     // -1 (which GL ignores) for a uniform the compiler optimised away. Looked up once

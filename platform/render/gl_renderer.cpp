@@ -1,6 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -22,11 +23,19 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::draw() {
     surface_->makeCurrent();
-    target_.bind(std::max(surface_->pixelWidth(), 1), std::max(surface_->pixelHeight(), 1));
-    scene_.draw(engine_.scene(), *this, textures_);
+    stats_ = {};
+    const int width = std::max(surface_->pixelWidth(), 1);
+    const int height = std::max(surface_->pixelHeight(), 1);
+    const auto scaled = [this](int size) {
+        return std::max(static_cast<int>(std::lround(static_cast<float>(size) * renderScale())), 1);
+    };
+    scenePicture_.bind(scaled(width), scaled(height));
+    scene_.draw(engine_.scene(), *this, textures_, scenePicture_, stats_);
+    frame_.bind(width, height);
+    post_.draw(scenePicture_, *this, engine_.time().frameCount(), stats_);
     quads_.clear();
     if (engine_.hasUi()) engine_.ui().collectDrawList(quads_);
-    ui_.draw(quads_, target_.width(), target_.height(), textures_);
+    ui_.draw(quads_, frame_.width(), frame_.height(), textures_);
     scene_.dropUnused();
     textures_.dropUnused();
 }
@@ -34,13 +43,13 @@ void GlRenderer::draw() {
 void GlRenderer::renderFrame() {
     if (!surface_->visible()) return;
     draw();
-    target_.blitToWindow(surface_->pixelWidth(), surface_->pixelHeight());
+    frame_.blitToWindow(surface_->pixelWidth(), surface_->pixelHeight());
     surface_->swapBuffers();
 }
 
 bool GlRenderer::capture(Texture& out) {
     draw();
-    out = target_.read();
+    out = frame_.read();
     out.name = "screenshot";
     return true;
 }

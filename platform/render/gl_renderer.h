@@ -1,12 +1,16 @@
 #pragma once
-// The OpenGL 3.3 renderer: every frame goes into an offscreen target at the screen's
-// size, which a window then shows and a screenshot reads back.
+// The OpenGL renderer (3.3 core on the desktop, and only what ES 3.0 also has): the scene
+// is drawn into a picture at the render scale, which the post pass carries into the
+// frame at the screen's size; the interface goes over it; a window then shows the frame
+// and a screenshot reads it back.
 
 #include <memory>
 #include <vector>
 
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "platform/render/post_pass.h"
+#include "platform/render/render_stats.h"
 #include "platform/render/render_surface.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_pass.h"
@@ -28,15 +32,20 @@ class GlRenderer : public Renderer {
     void draw();
     // Waits until the graphics card has done all the drawing asked of it (for timing).
     void finish();
+    // What the last frame drew.
+    const RenderStats& stats() const { return stats_; }
 
   private:
     // Declared first so that the context outlives every object made in it.
     std::shared_ptr<RenderSurface> surface_;
     GlTextureCache textures_;
     ScenePass scene_;
+    PostPass post_;
     UiPass ui_;
-    RenderTarget target_;
+    RenderTarget scenePicture_;
+    RenderTarget frame_;
     std::vector<UiQuad> quads_;
+    RenderStats stats_;
 };
 
 }  // namespace velmora

@@ -4,10 +4,10 @@ namespace velmora {
 
 namespace {
 
-void fill(GLuint texture, int width, int height, const void* rgba) {
+void fill(GLuint texture, GLint format, int width, int height, const void* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -15,40 +15,41 @@ void fill(GLuint texture, int width, int height, const void* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-}  // namespace
-
-GlTextureCache::GlTextureCache() : white_(generateGl<GlTexture>(glGenTextures)) {
-    const std::uint8_t pixel[4] = {255, 255, 255, 255};
-    fill(white_.get(), 1, 1, pixel);
-}
-
-void GlTextureCache::upload(const Texture& picture, Uploaded& into) {
-    if (!into.texture) into.texture = generateGl<GlTexture>(glGenTextures);
+void upload(const Texture& picture, GlTexture& into, GLint format) {
+    if (!into) into = generateGl<GlTexture>(glGenTextures);
     const bool complete = picture.width > 0 && picture.height > 0 &&
                           picture.rgba.size() == static_cast<size_t>(picture.width) *
                                                      static_cast<size_t>(picture.height) * 4;
     const std::uint8_t magenta[4] = {255, 0, 255, 255};  // a picture that does not add up
     if (complete) {
-        fill(into.texture.get(), picture.width, picture.height, picture.rgba.data());
+        fill(into.get(), format, picture.width, picture.height, picture.rgba.data());
     } else {
-        fill(into.texture.get(), 1, 1, magenta);
+        fill(into.get(), format, 1, 1, magenta);
     }
-    into.revision = picture.revision;
 }
 
-void GlTextureCache::bind(const std::shared_ptr<const Texture>& picture) {
-    glActiveTexture(GL_TEXTURE0);
+}  // namespace
+
+GlTextureCache::GlTextureCache() : white_(generateGl<GlTexture>(glGenTextures)) {
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    fill(white_.get(), GL_RGBA8, 1, 1, pixel);
+}
+
+void GlTextureCache::bind(const std::shared_ptr<const Texture>& picture, int unit,
+                          TexelMeaning meaning) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     if (!picture) {
         glBindTexture(GL_TEXTURE_2D, white_.get());
         return;
     }
     Uploaded& uploaded = cache_.get(picture, [](const Texture& p) {
-        Uploaded fresh;
-        upload(p, fresh);
-        return fresh;
+        return Uploaded{{}, {}, p.revision};
     });
-    if (uploaded.revision != picture->revision) upload(*picture, uploaded);
-    glBindTexture(GL_TEXTURE_2D, uploaded.texture.get());
+    if (uploaded.revision != picture->revision) uploaded = {{}, {}, picture->revision};
+    const bool colour = meaning == TexelMeaning::Colour;
+    GlTexture& texture = colour ? uploaded.decodedFromSrgb : uploaded.asStored;
+    if (!texture) upload(*picture, texture, colour ? GL_SRGB8_ALPHA8 : GL_RGBA8);
+    glBindTexture(GL_TEXTURE_2D, texture.get());
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
-// Textures on the graphics card, refreshed when the picture's revision moves on.
+// Textures on the graphics card, refreshed when the picture's revision moves on. A
+// picture of colours is decoded from sRGB as it is sampled, so surfaces are lit in
+// linear light; the interface and data pictures (normals, roughness) are taken as stored.
 
 #include <memory>
 
@@ -9,19 +11,22 @@
 
 namespace velmora {
 
+enum class TexelMeaning { Colour, Data };
+
 class GlTextureCache {
   public:
     GlTextureCache();
-    // Binds the picture (or plain white for none) to texture unit 0.
-    void bind(const std::shared_ptr<const Texture>& picture);
+    // Binds the picture (or plain white for none) to the texture unit.
+    void bind(const std::shared_ptr<const Texture>& picture, int unit = 0,
+              TexelMeaning meaning = TexelMeaning::Data);
     void dropUnused() { cache_.dropUnused(); }
 
   private:
     struct Uploaded {
-        GlTexture texture;
+        GlTexture asStored;
+        GlTexture decodedFromSrgb;
         std::uint64_t revision = 0;
     };
-    static void upload(const Texture& picture, Uploaded& into);
     GpuCache<Texture, Uploaded> cache_;
     GlTexture white_;
 };

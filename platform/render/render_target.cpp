@@ -6,11 +6,22 @@ namespace velmora {
 
 namespace {
 
-GlRenderbuffer storage(GLenum format, int width, int height) {
+GlRenderbuffer depthStorage(int width, int height) {
     GlRenderbuffer buffer = generateGl<GlRenderbuffer>(glGenRenderbuffers);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     return buffer;
+}
+
+GlTexture colourStorage(int width, int height) {
+    GlTexture texture = generateGl<GlTexture>(glGenTextures);
+    glBindTexture(GL_TEXTURE_2D, texture.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
 }
 
 }  // namespace
@@ -18,11 +29,11 @@ GlRenderbuffer storage(GLenum format, int width, int height) {
 void RenderTarget::bind(int width, int height) {
     if (!framebuffer_ || width != width_ || height != height_) {
         framebuffer_ = generateGl<GlFramebuffer>(glGenFramebuffers);
-        colour_ = storage(GL_RGBA8, width, height);
-        depth_ = storage(GL_DEPTH24_STENCIL8, width, height);
+        colour_ = colourStorage(width, height);
+        depth_ = depthStorage(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  colour_.get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_.get(),
+                               0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depth_.get());
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -33,6 +44,11 @@ void RenderTarget::bind(int width, int height) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     glViewport(0, 0, width_, height_);
+}
+
+void RenderTarget::bindColour(int unit) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, colour_.get());
 }
 
 void RenderTarget::blitToWindow(int windowWidth, int windowHeight) const {

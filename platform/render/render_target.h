@@ -1,6 +1,7 @@
 #pragma once
-// The picture a frame is drawn into: colour and depth at the screen's size. Drawing
-// here rather than into the window keeps screenshots the same with and without one.
+// A picture a frame is drawn into: colour (a texture, so a later pass can read it) and
+// depth. Drawing here rather than into the window keeps screenshots the same with and
+// without one.
 
 #include "engine/render.h"
 #include "platform/render/gl_objects.h"
@@ -13,6 +14,8 @@ class RenderTarget {
     void bind(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
+    // Binds the colour for sampling, filtered linearly and clamped at the edges.
+    void bindColour(int unit) const;
     // Copies the picture onto the window's back buffer.
     void blitToWindow(int windowWidth, int windowHeight) const;
     // The picture as it looks, rows from the top, fully opaque.
@@ -20,7 +23,7 @@ class RenderTarget {
 
   private:
     GlFramebuffer framebuffer_;
-    GlRenderbuffer colour_;
+    GlTexture colour_;
     GlRenderbuffer depth_;
     int width_ = 0;
     int height_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/render.h"
+#include "platform/render/view.h"
 
 namespace velmora {
 
@@ -105,10 +106,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 }
 
 Mat4 Camera::viewMatrix() const {
-    // Our camera looks down +z; the graphics card's looks down -z.
-    const Mat4 flipForward = glm::scale(Mat4(1), Vec3{1, 1, -1});
-    return flipForward * glm::mat4_cast(glm::inverse(transform().rotation())) *
-           glm::translate(Mat4(1), -transform().position());
+    return viewMatrixFrom(transform().position(), transform().rotation());
 }
 
 Mat4 Camera::projectionMatrix() const {

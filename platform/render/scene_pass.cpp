@@ -8,116 +8,15 @@ namespace velmora {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec2 uv;
-uniform mat4 model;
-uniform mat3 normalMatrix;
-uniform mat4 viewProjection;
-uniform vec4 textureTransform;  // scale xy, offset zw
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec2 textureUv;
-void main() {
-    vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = normalMatrix * normal;
-    // Mesh coordinates start at the picture's bottom left; pictures are stored top row first.
-    vec2 st = uv * textureTransform.xy + textureTransform.zw;
-    textureUv = vec2(st.x, 1.0 - st.y);
-    gl_Position = viewProjection * world;
-}
-)";
+using namespace scene_shaders;
 
-const char* const kFragmentShader = R"(#version 330 core
-const int kMaxLights = 8;
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec2 textureUv;
-uniform vec3 cameraPosition;
-uniform vec4 color;
-uniform vec3 emission;
-uniform sampler2D mainTexture;
-uniform bool textured;  // sampling costs a software renderer dearly; plain colours skip it
-uniform vec3 ambient;
-uniform int lightCount;
-uniform vec4 lightPositionRange[kMaxLights];
-uniform vec4 lightDirectionType[kMaxLights];  // type 0 directional, 1 point, 2 spot
-uniform vec3 lightColor[kMaxLights];          // colour times intensity
-uniform vec2 lightCone[kMaxLights];           // cosines of the outer and inner half-angles
-uniform int fogMode;                          // -1 none, 0 linear, 1 exp, 2 exp squared
-uniform vec3 fogColor;
-uniform vec3 fogParameters;                   // density, start, end
-out vec4 fragment;
-
-// Bright near the lamp, falling smoothly to nothing at its range.
-float falloff(float distance, float range) {
-    float x = distance / range;
-    float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-    return window * window / (1.0 + 10.0 * x * x);
+// Scene colours are written as the eye sees them; light adds up in linear light.
+float linear(float encoded) {
+    return encoded <= 0.04045f ? encoded / 12.92f : std::pow((encoded + 0.055f) / 1.055f, 2.4f);
 }
 
-float fogFactor(float distance) {
-    if (fogMode == 0) {
-        return clamp((fogParameters.z - distance) / max(fogParameters.z - fogParameters.y, 1e-4),
-                     0.0, 1.0);
-    }
-    float d = fogParameters.x * distance;
-    return fogMode == 1 ? exp(-d) : exp(-d * d);
-}
-
-void main() {
-    vec4 base = textured ? color * texture(mainTexture, textureUv) : color;
-    vec3 n = normalize(worldNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 light = ambient;
-    for (int i = 0; i < lightCount; ++i) {
-        int type = int(lightDirectionType[i].w);
-        vec3 l;
-        float strength = 1.0;
-        if (type == 0) {
-            l = -lightDirectionType[i].xyz;
-        } else {
-            vec3 toLight = lightPositionRange[i].xyz - worldPosition;
-            float distance = length(toLight);
-            l = toLight / max(distance, 1e-4);
-            strength = falloff(distance, lightPositionRange[i].w);
-            if (type == 2) {
-                float along = dot(-l, lightDirectionType[i].xyz);
-                strength *= smoothstep(lightCone[i].x, lightCone[i].y, along);
-            }
-        }
-        float diffuse = max(dot(n, l), 0.0);
-        light += lightColor[i] * diffuse * strength;
-    }
-    vec3 rgb = base.rgb * light + emission;
-    if (fogMode >= 0) rgb = mix(fogColor, rgb, fogFactor(length(cameraPosition - worldPosition)));
-    fragment = vec4(rgb, base.a);
-}
-)";
-
-using Plane = Vec4;
-
-// The six planes of the view volume, facing inwards (Gribb and Hartmann).
-std::array<Plane, 6> frustumPlanes(const Mat4& m) {
-    const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
-    const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
-    const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
-    const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
-    std::array<Plane, 6> planes = {row3 + row0, row3 - row0, row3 + row1,
-                                   row3 - row1, row3 + row2, row3 - row2};
-    for (Plane& p : planes) p /= glm::length(Vec3(p));
-    return planes;
-}
-
-bool sphereVisible(const std::array<Plane, 6>& planes, Vec3 centre, float radius) {
-    return std::all_of(planes.begin(), planes.end(),
-                       [&](const Plane& p) { return glm::dot(Vec3(p), centre) + p.w >= -radius; });
-}
-
-Vec3 rgb(Color c) {
-    return {c.r, c.g, c.b};
+Vec3 linear(Color c) {
+    return {linear(c.r), linear(c.g), linear(c.b)};
 }
 
 int lightTypeCode(LightType type) {
@@ -132,44 +31,118 @@ int lightTypeCode(LightType type) {
     return 1;
 }
 
+// Cosines of the half-angles of the cone's edge and of its bright core.
+Vec2 coneCosines(const Light& l) {
+    const float outer = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad;
+    const float inner = std::clamp(l.innerSpotAngle * 0.5f * kDegToRad, 0.0f, outer * 0.95f);
+    return {std::cos(outer), std::cos(inner)};
+}
+
+float largestScale(const Transform& t) {
+    const Vec3 s = t.lossyScale();
+    return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+}
+
 }  // namespace
 
-ScenePass::ScenePass() : program_(kVertexShader, kFragmentShader) {
+ScenePass::ScenePass() : program_(kVertex, kFragment) {
     const auto u = [this](const char* name) { return program_.uniform(name); };
     at_ = {u("model"),
            u("normalMatrix"),
            u("viewProjection"),
+           u("shadowMatrix"),
+           u("textureTransform"),
+           u("mapping"),
+           u("objectScale"),
            u("cameraPosition"),
            u("color"),
            u("emission"),
-           u("textureTransform"),
-           u("mainTexture"),
-           u("textured"),
+           u("maps"),
+           u("baseMap"),
+           u("normalMap"),
+           u("surfaceMap"),
+           u("emissionMap"),
+           u("shadowMap"),
+           u("normalScale"),
+           u("roughness"),
+           u("metallic"),
            u("ambient"),
            u("lightCount"),
            u("lightPositionRange"),
            u("lightDirectionType"),
            u("lightColor"),
            u("lightCone"),
+           u("shadowLight"),
            u("fogMode"),
            u("fogColor"),
            u("fogParameters")};
 }
 
-void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures) {
+void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
+                     RenderTarget& target, RenderStats& stats) {
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
+        target.bind(target.width(), target.height());
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    for (const Camera* camera : cameras) drawFrom(*camera, scene, settings, textures);
+    gather(scene);
+    for (const Camera* camera : cameras) drawFrom(*camera, settings, textures, target, stats);
+    glBindVertexArray(0);
 }
 
-void ScenePass::drawFrom(const Camera& camera, const Scene& scene, const Renderer& settings,
-                         GlTextureCache& textures) {
+void ScenePass::gather(const Scene& scene) {
+    drawables_.clear();
+    for (const MeshRenderer* renderer : scene.findObjectsOfType<MeshRenderer>()) {
+        const MeshFilter* filter = renderer->gameObject().find<MeshFilter>();
+        if (!filter || !filter->mesh) continue;
+        const GlMesh& mesh =
+            meshes_.get(filter->mesh.shared(), [](const Mesh& m) { return GlMesh(m); });
+        const Mat4 model = renderer->transform().localToWorld();
+        drawables_.push_back({renderer, &mesh, model, Vec3(model * Vec4(mesh.boundsCentre(), 1)),
+                              mesh.boundsRadius() * largestScale(renderer->transform())});
+    }
+    lamps_.clear();
+    for (const Light* l : scene.findObjectsOfType<Light>()) {
+        if (l->intensity <= 0) continue;
+        const Transform& t = l->transform();
+        lamps_.push_back({l, t.position(), std::max(l->range, 1e-3f),
+                          Vec4(t.forward(), static_cast<float>(lightTypeCode(l->type))),
+                          linear(l->color) * l->intensity, coneCosines(*l)});
+    }
+}
+
+// The shadow-casting spot nearest the camera: the player's own flashlight.
+const Light* ScenePass::shadowCaster(const Camera& camera) const {
+    const Light* best = nullptr;
+    float bestDistance = 0;
+    const Vec3 eye = camera.transform().position();
+    for (const Lamp& lamp : lamps_) {
+        if (!lamp.light->shadows || lamp.light->type != LightType::Spot) continue;
+        const float d = distance(eye, lamp.position);
+        if (!best || d < bestDistance) {
+            best = lamp.light;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
+                         RenderTarget& target, RenderStats& stats) {
+    const Light* caster = shadowCaster(camera);
+    Mat4 shadowMatrix(0);
+    shadowLamp_ = -1;
+    if (caster) {
+        shadowMatrix = shadows_.render(*caster, drawables_, stats);
+        for (size_t i = 0; i < lamps_.size(); ++i) {
+            if (lamps_[i].light == caster) shadowLamp_ = static_cast<int>(i);
+        }
+    }
+    target.bind(target.width(), target.height());
     if (camera.clearColor) {
         const Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
@@ -187,57 +160,32 @@ void ScenePass::drawFrom(const Camera& camera, const Scene& scene, const Rendere
     const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     program_.use();
     program_.set(at_.viewProjection, viewProjection);
-    program_.set(at_.cameraPosition, camera.transform().position());
-    program_.set(at_.ambient, rgb(settings.ambientLight()) * settings.ambientIntensity());
-    program_.set(at_.texture, 0);
-    setLights(camera, scene);
-    setFog(settings.fog());
+    program_.set(at_.shadowMatrix, shadowMatrix);
+    setFrame(camera, settings);
+    shadows_.bind(kShadowUnit);
 
-    collect(camera, scene, viewProjection);
+    collect(camera, viewProjection);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque_) drawItem(item, textures);
+    for (const Item& item : opaque_) drawItem(*item.drawable, textures, stats);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : seeThrough_) drawItem(item, textures);
+    for (const Item& item : seeThrough_) drawItem(*item.drawable, textures, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
-void ScenePass::setLights(const Camera& camera, const Scene& scene) {
-    std::vector<const Light*> lights;
-    for (const Light* light : scene.findObjectsOfType<Light>()) {
-        if (light->intensity > 0) lights.push_back(light);
-    }
-    // With more lights than the shader takes, the sun and the nearest lamps win.
-    const Vec3 eye = camera.transform().position();
-    const auto reach = [eye](const Light* l) {
-        if (l->type == LightType::Directional) return -1e30f;
-        return distance(eye, l->transform().position()) - l->range;
-    };
-    std::stable_sort(lights.begin(), lights.end(),
-                     [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
-    const int count = std::min<int>(static_cast<int>(lights.size()), kMaxLights);
-
-    std::array<Vec4, kMaxLights> positionRange{}, directionType{};
-    std::array<Vec3, kMaxLights> colour{};
-    std::array<Vec2, kMaxLights> cone{};
-    for (int i = 0; i < count; ++i) {
-        const Light& l = *lights[static_cast<size_t>(i)];
-        positionRange[i] = Vec4(l.transform().position(), std::max(l.range, 1e-3f));
-        directionType[i] = Vec4(l.transform().forward(), static_cast<float>(lightTypeCode(l.type)));
-        colour[i] = rgb(l.color) * l.intensity;
-        const float half = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad;
-        // The edge of the beam softens over its outer half.
-        cone[i] = {std::cos(half), std::cos(half * 0.5f)};
-    }
-    program_.set(at_.lightCount, count);
-    glUniform4fv(at_.lightPositionRange, kMaxLights, &positionRange[0].x);
-    glUniform4fv(at_.lightDirectionType, kMaxLights, &directionType[0].x);
-    glUniform3fv(at_.lightColor, kMaxLights, &colour[0].x);
-    glUniform2fv(at_.lightCone, kMaxLights, &cone[0].x);
+void ScenePass::setFrame(const Camera& camera, const Renderer& settings) {
+    program_.set(at_.cameraPosition, camera.transform().position());
+    program_.set(at_.ambient, linear(settings.ambientLight()) * settings.ambientIntensity());
+    program_.set(at_.baseMap, kBaseUnit);
+    program_.set(at_.normalMap, kNormalUnit);
+    program_.set(at_.surfaceMap, kSurfaceUnit);
+    program_.set(at_.emissionMap, kEmissionUnit);
+    program_.set(at_.shadowMap, kShadowUnit);
+    setFog(settings.fog());
+    uploaded_.assign(1, -2);  // matches no choice, so the first item uploads its lamps
 }
 
 void ScenePass::setFog(const FogSettings& fog) {
@@ -246,28 +194,19 @@ void ScenePass::setFog(const FogSettings& fog) {
                      : fog.mode == FogMode::Exponential ? 1
                                                         : 2;
     program_.set(at_.fogMode, mode);
-    program_.set(at_.fogColor, rgb(fog.color));
+    program_.set(at_.fogColor, linear(fog.color));
     program_.set(at_.fogParameters, Vec3{fog.density, fog.startDistance, fog.endDistance});
 }
 
-void ScenePass::collect(const Camera& camera, const Scene& scene, const Mat4& viewProjection) {
+void ScenePass::collect(const Camera& camera, const Mat4& viewProjection) {
     opaque_.clear();
     seeThrough_.clear();
-    const auto planes = frustumPlanes(viewProjection);
+    const Frustum frustum(viewProjection);
     const Vec3 eye = camera.transform().position();
-    for (const MeshRenderer* renderer : scene.findObjectsOfType<MeshRenderer>()) {
-        const MeshFilter* filter = renderer->gameObject().find<MeshFilter>();
-        if (!filter || !filter->mesh) continue;
-        const GlMesh& mesh =
-            meshes_.get(filter->mesh.shared(), [](const Mesh& m) { return GlMesh(m); });
-        const Mat4 model = renderer->transform().localToWorld();
-        const Vec3 centre = Vec3(model * Vec4(mesh.boundsCentre(), 1));
-        const Vec3 scale = renderer->transform().lossyScale();
-        const float radius = mesh.boundsRadius() *
-                             std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        if (!sphereVisible(planes, centre, radius)) continue;
-        const Item item{renderer, &mesh, model, distance(eye, centre)};
-        (renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
+    for (const Drawable& d : drawables_) {
+        if (!frustum.sees(d)) continue;
+        const Item item{&d, distance(eye, d.centre)};
+        (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
     }
     std::sort(opaque_.begin(), opaque_.end(),
               [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -275,16 +214,73 @@ void ScenePass::collect(const Camera& camera, const Scene& scene, const Mat4& vi
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-void ScenePass::drawItem(const Item& item, GlTextureCache& textures) {
-    const Material& m = item.renderer->material;
-    program_.set(at_.model, item.model);
-    program_.set(at_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
-    program_.set(at_.color, Vec4{m.color.r, m.color.g, m.color.b, m.color.a});
-    program_.set(at_.emission, rgb(m.emission));
+void ScenePass::chooseLamps(const Drawable& d, LampChoice& into) const {
+    into.clear();
+    const auto gap = [&](int i) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(i)];
+        if (lamp.light->type == LightType::Directional) return -1e30f;
+        return distance(d.centre, lamp.position) - lamp.range - d.radius;
+    };
+    for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {
+        if (gap(i) < 0) into.push_back(i);
+    }
+    std::stable_sort(into.begin(), into.end(), [&](int a, int b) {
+        if ((a == shadowLamp_) != (b == shadowLamp_)) return a == shadowLamp_;
+        return gap(a) < gap(b);
+    });
+    if (into.size() > static_cast<size_t>(kMaxLights)) into.resize(kMaxLights);
+}
+
+void ScenePass::setLamps(const LampChoice& choice) {
+    std::array<Vec4, kMaxLights> positionRange{}, directionType{};
+    std::array<Vec3, kMaxLights> colour{};
+    std::array<Vec2, kMaxLights> cone{};
+    int shadowSlot = -1;
+    for (size_t i = 0; i < choice.size(); ++i) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(choice[i])];
+        positionRange[i] = Vec4(lamp.position, lamp.range);
+        directionType[i] = lamp.directionType;
+        colour[i] = lamp.colour;
+        cone[i] = lamp.cone;
+        if (choice[i] == shadowLamp_) shadowSlot = static_cast<int>(i);
+    }
+    program_.set(at_.lightCount, static_cast<int>(choice.size()));
+    program_.set(at_.shadowLight, shadowSlot);
+    glUniform4fv(at_.lightPositionRange, kMaxLights, &positionRange[0].x);
+    glUniform4fv(at_.lightDirectionType, kMaxLights, &directionType[0].x);
+    glUniform3fv(at_.lightColor, kMaxLights, &colour[0].x);
+    glUniform2fv(at_.lightCone, kMaxLights, &cone[0].x);
+}
+
+void ScenePass::drawItem(const Drawable& d, GlTextureCache& textures, RenderStats& stats) {
+    chooseLamps(d, choice_);
+    if (choice_ != uploaded_) {
+        setLamps(choice_);
+        uploaded_ = choice_;
+    }
+    const Material& m = d.renderer->material;
+    program_.set(at_.model, d.model);
+    program_.set(at_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(d.model))));
+    program_.set(at_.objectScale, d.renderer->transform().lossyScale());
+    program_.set(at_.mapping, static_cast<int>(m.mapping));
+    program_.set(at_.color, Vec4(linear(m.color), m.color.a));
+    program_.set(at_.emission, linear(m.emission));
     program_.set(at_.textureTransform, Vec4{m.mainTextureScale, m.mainTextureOffset});
-    program_.set(at_.textured, m.mainTexture ? 1 : 0);
-    if (m.mainTexture) textures.bind(m.mainTexture.shared());
-    item.mesh->draw();
+    program_.set(at_.normalScale, m.normalScale);
+    program_.set(at_.roughness, m.roughness);
+    program_.set(at_.metallic, m.metallic);
+    int maps = 0;
+    const auto bindMap = [&](const Asset<Texture>& map, int unit, int bit, TexelMeaning meaning) {
+        if (!map) return;
+        textures.bind(map.shared(), unit, meaning);
+        maps |= bit;
+    };
+    bindMap(m.mainTexture, kBaseUnit, kHasBase, TexelMeaning::Colour);
+    bindMap(m.normalMap, kNormalUnit, kHasNormal, TexelMeaning::Data);
+    bindMap(m.metallicRoughnessMap, kSurfaceUnit, kHasSurface, TexelMeaning::Data);
+    bindMap(m.emissionMap, kEmissionUnit, kHasEmission, TexelMeaning::Colour);
+    program_.set(at_.maps, maps);
+    d.mesh->draw(stats);
 }
 
 }  // namespace velmora

@@ -6,8 +6,7 @@ namespace velmora {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 position;
+const char* const kVertexShader = R"(layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 uniform vec2 screenSize;
@@ -20,8 +19,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
-in vec2 textureUv;
+const char* const kFragmentShader = R"(in vec2 textureUv;
 in vec4 tint;
 uniform sampler2D picture;
 out vec4 fragment;

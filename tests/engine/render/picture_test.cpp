@@ -87,9 +87,11 @@ TEST_F(Pictures, FogHidesWhatIsFarAway) {
     fog.startDistance = 0.5f;
     fog.endDistance = 2;
     engine().render().setFog(fog);
+    // Pure red fog through the tone curve: the box is gone behind it.
     const testing::Rgb seen = centre(picture());
-    EXPECT_EQ(seen.r, 255);
+    EXPECT_GT(seen.r, 200);
     EXPECT_EQ(seen.g, 0);
+    EXPECT_EQ(seen.b, 0);
 }
 
 TEST_F(Pictures, SeeThroughMaterialsBlendWithWhatLiesBehind) {
@@ -99,7 +101,7 @@ objects:
     position: [0, 0, 1.5]
     components:
       - MeshFilter: {mesh: quad}
-      - MeshRenderer: {color: [0, 0, 0, 0.5]}
+      - MeshRenderer: {color: [0, 0, 0, 0.5], roughness: 1}
 )");
     const int behind = centre(picture()).brightness();
     drawing.get()->object("@Veil").get<MeshRenderer>().material.color.a = 1;

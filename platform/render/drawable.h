@@ -1,0 +1,45 @@
+#pragma once
+// What the passes draw: a mesh renderer with its mesh on the graphics card, where it is
+// and the sphere that bounds it in the world, gathered once a frame.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render.h"
+#include "platform/render/gl_mesh.h"
+
+namespace velmora {
+
+struct Drawable {
+    const MeshRenderer* renderer;
+    const GlMesh* mesh;
+    Mat4 model;
+    Vec3 centre;
+    float radius;
+};
+
+// The six planes of a view volume, facing inwards (Gribb and Hartmann).
+class Frustum {
+  public:
+    explicit Frustum(const Mat4& viewProjection) {
+        const Mat4& m = viewProjection;
+        const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+        const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+        const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+        const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+        planes_ = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+        for (Vec4& p : planes_) p /= glm::length(Vec3(p));
+    }
+    bool sees(Vec3 centre, float radius) const {
+        return std::all_of(planes_.begin(), planes_.end(), [&](const Vec4& p) {
+            return glm::dot(Vec3(p), centre) + p.w >= -radius;
+        });
+    }
+    bool sees(const Drawable& d) const { return sees(d.centre, d.radius); }
+
+  private:
+    std::array<Vec4, 6> planes_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,188 @@
+#pragma once
+// The lit surface shader: linear light from the ambient and up to four lamps per object
+// (one of them with a shadow map), base colour, normal, roughness/metal and emission
+// maps, projected texture coordinates, fog, and the filmic tone curve and gamma that
+// turn the light into the picture.
+
+namespace velmora::scene_shaders {
+
+inline constexpr int kMaxLightsPerObject = 4;
+
+// Texture units.
+enum Unit : int { kBaseUnit, kNormalUnit, kSurfaceUnit, kEmissionUnit, kShadowUnit };
+
+// Which maps a material has, as the shader's `maps` bits.
+enum MapBit : int { kHasBase = 1, kHasNormal = 2, kHasSurface = 4, kHasEmission = 8 };
+
+inline constexpr const char* kVertex = R"(layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+uniform mat4 model;
+uniform mat3 normalMatrix;
+uniform mat4 viewProjection;
+uniform mat4 shadowMatrix;
+uniform vec4 textureTransform;  // scale xy, offset zw
+uniform int mapping;            // 0 the mesh's coordinates, 1 the object's axes, 2 the world's
+uniform vec3 objectScale;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 textureUv;
+out vec4 shadowPosition;
+
+// The two coordinates across the axis the surface faces most.
+vec2 projected(vec3 p, vec3 n) {
+    vec3 a = abs(n);
+    if (a.x >= a.y && a.x >= a.z) return vec2(n.x > 0.0 ? -p.z : p.z, p.y);
+    if (a.y >= a.z) return vec2(p.x, n.y > 0.0 ? p.z : -p.z);
+    return vec2(n.z > 0.0 ? p.x : -p.x, p.y);
+}
+
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = normalMatrix * normal;
+    vec2 st = mapping == 0 ? uv
+            : mapping == 1 ? projected(position * objectScale, normal)
+                           : projected(world.xyz, worldNormal);
+    st = st * textureTransform.xy + textureTransform.zw;
+    // Mesh coordinates start at the picture's bottom left; pictures are stored top row first.
+    textureUv = vec2(st.x, 1.0 - st.y);
+    shadowPosition = shadowMatrix * world;
+    gl_Position = viewProjection * world;
+}
+)";
+
+inline constexpr const char* kFragment = R"(const int kMaxLights = 4;
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 textureUv;
+in vec4 shadowPosition;
+uniform vec3 cameraPosition;
+uniform vec4 color;     // linear
+uniform vec3 emission;  // linear
+uniform int maps;       // 1 base colour, 2 normal, 4 roughness/metal, 8 emission
+uniform sampler2D baseMap;
+uniform sampler2D normalMap;
+uniform sampler2D surfaceMap;
+uniform sampler2D emissionMap;
+uniform sampler2DShadow shadowMap;
+uniform float normalScale;
+uniform float roughness;
+uniform float metallic;
+uniform vec3 ambient;
+uniform int lightCount;
+uniform vec4 lightPositionRange[kMaxLights];
+uniform vec4 lightDirectionType[kMaxLights];  // type 0 directional, 1 point, 2 spot
+uniform vec3 lightColor[kMaxLights];          // linear colour times intensity
+uniform vec2 lightCone[kMaxLights];           // cosines of the outer and core half-angles
+uniform int shadowLight;                      // the light with the shadow map, or -1
+uniform int fogMode;                          // -1 none, 0 linear, 1 exp, 2 exp squared
+uniform vec3 fogColor;
+uniform vec3 fogParameters;                   // density, start, end
+out vec4 fragment;
+
+// Bright near the lamp, falling smoothly to nothing at its range.
+float falloff(float distance, float range) {
+    float x = distance / range;
+    float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
+    return window * window / (1.0 + 10.0 * x * x);
+}
+
+float fogFactor(float distance) {
+    if (fogMode == 0) {
+        return clamp((fogParameters.z - distance) / max(fogParameters.z - fogParameters.y, 1e-4),
+                     0.0, 1.0);
+    }
+    float d = fogParameters.x * distance;
+    return fogMode == 1 ? exp(-d) : exp(-d * d);
+}
+
+float lit() {
+    vec3 p = shadowPosition.xyz / shadowPosition.w;
+    if (shadowPosition.w <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0))))
+        return 1.0;
+    return texture(shadowMap, p);
+}
+
+// The normal map's tilt, in a frame taken from how position and texture coordinates
+// change across the screen, so meshes need no tangents.
+vec3 mappedNormal(vec3 n) {
+    vec3 dpx = dFdx(worldPosition);
+    vec3 dpy = dFdy(worldPosition);
+    vec2 dtx = dFdx(textureUv);
+    vec2 dty = dFdy(textureUv);
+    vec3 py = cross(dpy, n);
+    vec3 px = cross(n, dpx);
+    vec3 t = py * dtx.x + px * dty.x;
+    vec3 b = py * dtx.y + px * dty.y;
+    float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+    vec3 m = texture(normalMap, textureUv).xyz * 2.0 - 1.0;
+    // Green points up the picture; our second coordinate runs down it.
+    m.xy *= vec2(normalScale, -normalScale);
+    return normalize(t * scale * m.x + b * scale * m.y + n * m.z);
+}
+
+// A filmic curve (a fit of the ACES reference): a soft toe that keeps the dark dark and a
+// shoulder that keeps a lamp up close from burning out.
+vec3 filmic(vec3 x) {
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+void main() {
+    vec4 base = (maps & 1) != 0 ? color * texture(baseMap, textureUv) : color;
+    vec3 n = normalize(worldNormal);
+    if (!gl_FrontFacing) n = -n;
+    if ((maps & 2) != 0) n = mappedNormal(n);
+    float rough = roughness;
+    float metal = metallic;
+    if ((maps & 4) != 0) {
+        vec4 surface = texture(surfaceMap, textureUv);
+        rough *= surface.g;
+        metal *= surface.b;
+    }
+    vec3 diffuseColour = base.rgb * (1.0 - metal);
+    vec3 specularColour = mix(vec3(0.04), base.rgb, metal);
+    rough = clamp(rough, 0.0, 1.0);
+    float power = exp2(11.0 * (1.0 - rough) + 1.0);
+    // A rough surface spreads its highlight into the diffuse light; a lamp held at the eye
+    // would otherwise give every wall facing it a sheen.
+    float shine = (1.0 - rough) * (1.0 - rough) * (power + 8.0) / 8.0;
+    vec3 toEye = normalize(cameraPosition - worldPosition);
+
+    vec3 light = ambient * diffuseColour;
+    for (int i = 0; i < lightCount; ++i) {
+        int type = int(lightDirectionType[i].w);
+        vec3 l;
+        float strength = 1.0;
+        if (type == 0) {
+            l = -lightDirectionType[i].xyz;
+        } else {
+            vec3 toLight = lightPositionRange[i].xyz - worldPosition;
+            float distance = length(toLight);
+            l = toLight / max(distance, 1e-4);
+            strength = falloff(distance, lightPositionRange[i].w);
+            if (type == 2) {
+                float along = dot(-l, lightDirectionType[i].xyz);
+                float edge = smoothstep(lightCone[i].x, lightCone[i].y, along);
+                strength *= edge * edge;
+            }
+        }
+        float facing = dot(n, l);
+        if (facing <= 0.0 || strength <= 0.0) continue;
+        if (i == shadowLight) strength *= lit();
+        vec3 h = normalize(l + toEye);
+        vec3 specular = specularColour * (shine * pow(max(dot(n, h), 0.0), power));
+        light += lightColor[i] * (strength * facing) * (diffuseColour + specular);
+    }
+    vec3 glow = emission * ((maps & 8) != 0 ? texture(emissionMap, textureUv).rgb : vec3(1.0));
+    vec3 rgb = light + glow;
+    if (fogMode >= 0) {
+        // What glows is seen further through the dark than what is lit.
+        float clear = fogFactor(length(cameraPosition - worldPosition));
+        rgb = mix(fogColor, light, clear) + glow * sqrt(clear);
+    }
+    fragment = vec4(pow(filmic(rgb), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+}  // namespace velmora::scene_shaders

@@ -1,0 +1,85 @@
+#include "platform/render/shadow_map.h"
+
+#include <stdexcept>
+
+#include "platform/render/view.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kVertexShader = R"(layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform mat4 viewProjection;
+void main() { gl_Position = viewProjection * (model * vec4(position, 1.0)); }
+)";
+
+const char* const kFragmentShader = R"(void main() {}
+)";
+
+constexpr float kNear = 0.05f;
+
+}  // namespace
+
+ShadowMap::ShadowMap()
+    : program_(kVertexShader, kFragmentShader),
+      model_(program_.uniform("model")),
+      viewProjection_(program_.uniform("viewProjection")),
+      depth_(generateGl<GlTexture>(glGenTextures)),
+      framebuffer_(generateGl<GlFramebuffer>(glGenFramebuffers)) {
+    glBindTexture(GL_TEXTURE_2D, depth_.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Linear filtering of a compared depth blends four comparisons: a softer edge for free.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.get(), 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the shadow map cannot be made");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawables,
+                       RenderStats& stats) {
+    const float fieldOfView = std::clamp(light.spotAngle, 1.0f, 170.0f) * kDegToRad;
+    const Mat4 viewProjection =
+        glm::perspective(fieldOfView, 1.0f, kNear, std::max(light.range, kNear * 2)) *
+        viewMatrixFrom(light.transform().position(), light.transform().rotation());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    glViewport(0, 0, kSize, kSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    // Both faces, pushed back a little, so that lit surfaces do not shadow themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    program_.use();
+    program_.set(viewProjection_, viewProjection);
+    const Frustum frustum(viewProjection);
+    for (const Drawable& d : drawables) {
+        if (d.renderer->material.color.a < 1 || !frustum.sees(d)) continue;
+        program_.set(model_, d.model);
+        d.mesh->draw(stats);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
+    return toTexture * viewProjection;
+}
+
+void ShadowMap::bind(int unit) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, depth_.get());
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+// The depth of the scene seen from one spot light (the flashlight), which the scene
+// pass compares against to leave in shadow what something nearer the lamp hides.
+
+#include <vector>
+
+#include "platform/render/drawable.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/render_stats.h"
+
+namespace velmora {
+
+class ShadowMap {
+  public:
+    static constexpr int kSize = 1024;
+
+    ShadowMap();
+    // Draws the opaque drawables the light reaches into the map (leaving its frame
+    // buffer bound) and returns the matrix that takes a world point to the map's
+    // texture coordinates and depth.
+    Mat4 render(const Light& light, const std::vector<Drawable>& drawables, RenderStats& stats);
+    // Binds the map for comparing depths on the given texture unit.
+    void bind(int unit) const;
+
+  private:
+    GlProgram program_;
+    GLint model_, viewProjection_;
+    GlTexture depth_;
+    GlFramebuffer framebuffer_;
+};
+
+}  // namespace velmora
