@@ -1,6 +1,6 @@
 #pragma once
-// Carries the look sensitivity from the menu into the game and back; the value is
-// process-wide, so every holder sees the one the options slider last set.
+// Carries the look sensitivity from the menu into the game and back: its object outlives
+// scene loads, and the value is its own.
 
 #include "engine/engine.h"
 
@@ -8,7 +8,7 @@ namespace velmora::game {
 
 class saveSensitivityData : public Component {
   public:
-    inline static float sliderValue = 0;
+    float sliderValue = 0;
 
     void fields(Fields& f) override;
     void methods(Methods& m) override;

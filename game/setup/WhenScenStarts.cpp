@@ -1,9 +1,9 @@
 #include "game/setup/WhenScenStarts.h"
 
+#include "game/menus/SaveSensitivityData.h"
 #include "game/monster/AIfollow.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/PlayerHealth.h"
-#include "game/player/saveSensitivityData.h"
 #include "game/setup/BetweenScenesValues.h"
 
 namespace velmora::game {
@@ -79,7 +79,7 @@ void WhenScenStarts::apply(const DifficultyValues& values) {
 
 void WhenScenStarts::setLookSpeeds() {
     CameraFollowExample& look = scene().find("Main Camera")->get<CameraFollowExample>();
-    const float sensitivity = saveSensitivityData::sliderValue;
+    const float sensitivity = SaveSensitivityData::sliderValue;
     if (sensitivity >= kLowestSensitivity) {
         look.YawSpeed = sensitivity;
         look.PitchSpeed = sensitivity / 2;

@@ -139,7 +139,6 @@ class GameDialogs : public ::testing::Test {
         engine.loadScene("Scen");
         engine.step();
     }
-    ~GameDialogs() override { game::saveSensitivityData::sliderValue = 0; }
     bool active(const char* path) { return engine.object(path).activeInHierarchy(); }
     float timeScale() { return engine.engine().time().timeScale(); }
 
@@ -151,7 +150,7 @@ TEST_F(GameDialogs, TheOptionsFreezeTheGameAndClosingThemKeepsTheSensitivity) {
     ASSERT_TRUE(active("@Dialogs/OptionMenu"));
     EXPECT_FALSE(active("@Interface/Joystick"));
     EXPECT_EQ(timeScale(), 0);
-    game::saveSensitivityData::sliderValue = 222;
+    engine.get<game::saveSensitivityData>("@SensitivityHolder").sliderValue = 222;
     engine.tap(kBackToGame);
     EXPECT_FALSE(active("@Dialogs/OptionMenu"));
     EXPECT_TRUE(active("@Dialogs/OptionButton"));

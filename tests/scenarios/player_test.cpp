@@ -8,7 +8,6 @@
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/PlayerHealth.h"
-#include "game/player/saveSensitivityData.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::game {
@@ -23,11 +22,9 @@ class PlayerInScen : public ::testing::Test {
     static constexpr Vec2 kStick{190, 190};
 
     void SetUp() override {
-        saveSensitivityData::sliderValue = 150;
         t.loadScene("Scen");
         t.step(2);
     }
-    void TearDown() override { saveSensitivityData::sliderValue = 0; }
 
     Transform& body() { return t.object("@Player").transform(); }
     bool frozen() { return !t.get<FPSControllerNEW>("@Player").enabled(); }

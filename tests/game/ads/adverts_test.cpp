@@ -197,9 +197,8 @@ objects:
   - {name: Controller, components: [startGameOverAds: {savedValue: "@Holder"}]}
 )");
         e.step();
-        EXPECT_FLOAT_EQ(game::saveSensitivityData::sliderValue, c.value);
+        EXPECT_FLOAT_EQ(e.get<game::saveSensitivityData>("@Holder").sliderValue, c.value);
     }
-    game::saveSensitivityData::sliderValue = 0;
 }
 
 const char* kChance = R"(

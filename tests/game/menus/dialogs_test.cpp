@@ -128,7 +128,7 @@ TEST(Dialogs, EachRowSwitchesExactlyItsControlsTimeSoundAndStore) {
             TestEngine e;
             e.load(kDialogs);
             e.step();
-            saveSensitivityData::sliderValue = 123.7f;
+            e.get<saveSensitivityData>("@Holder").sliderValue = 123.7f;
             for (const char* o : kObjects) e.object(o).setActive(allActive);
             e.engine().prefs().deleteKey("SensSlideData");
             e.engine().time().setTimeScale(0.5f);
@@ -148,7 +148,6 @@ TEST(Dialogs, EachRowSwitchesExactlyItsControlsTimeSoundAndStore) {
                 << where;
         }
     }
-    saveSensitivityData::sliderValue = 0;
 }
 
 TEST(Dialogs, TheBackKeyCountsOncePerPress) {

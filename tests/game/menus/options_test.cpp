@@ -31,8 +31,6 @@ objects:
 
 class Sensitivity : public ::testing::Test {
   protected:
-    Sensitivity() { saveSensitivityData::sliderValue = 0; }
-    ~Sensitivity() override { saveSensitivityData::sliderValue = 0; }
     void open() {
         engine.load(kOptions);
         engine.object("@Options").setActive(true);
@@ -48,8 +46,8 @@ TEST_F(Sensitivity, AnAbsentOrZeroStoredValueIsReplacedBy150AndTheSliderShowsThe
     for (const bool stored : {false, true}) {
         TestEngine fresh;
         if (stored) fresh.engine().prefs().setInt("SensSlideData", 0);
-        saveSensitivityData::sliderValue = 220;
         fresh.load(kOptions);
+        fresh.get<saveSensitivityData>("@Holder").sliderValue = 220;
         fresh.object("@Options").setActive(true);
         fresh.step();
         EXPECT_EQ(fresh.engine().prefs().getInt("SensSlideData"), 150);
@@ -67,10 +65,10 @@ TEST_F(Sensitivity, AStoredValueIsTakenAsItIs) {
 }
 
 TEST_F(Sensitivity, DraggingChangesTheHolderButStoresNothing) {
-    saveSensitivityData::sliderValue = 150;
     open();
+    saveSensitivityData& holder = engine.get<saveSensitivityData>("@Holder");
     slider().slider->setValue(275);
-    EXPECT_FLOAT_EQ(saveSensitivityData::sliderValue, 275);
+    EXPECT_FLOAT_EQ(holder.sliderValue, 275);
     EXPECT_FLOAT_EQ(slider().hSliderValue, 275);
     EXPECT_EQ(prefs().getInt("SensSlideData"), 150);
 }

@@ -97,7 +97,6 @@ class LightFailure : public ::testing::Test {
     bool frozen() { return !t.get<FPSControllerNEW>("@Player").enabled(); }
     Color ambient() { return t.engine().render().ambientLight(); }
 
-    test::SensitivityGuard sensitivity{150};
     TestEngine t;
 };
 

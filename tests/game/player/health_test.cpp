@@ -75,7 +75,6 @@ struct HealthRig {
     PlayerHealth& health() { return t.get<PlayerHealth>("@Player"); }
     Animation& head() { return t.get<Animation>("@Player/Head"); }
 
-    test::SensitivityGuard sensitivity{150};
     TestEngine t;
 };
 

@@ -40,7 +40,6 @@ class Look : public ::testing::Test {
         t.step(1, dt);
     }
 
-    test::SensitivityGuard sensitivity{150};
     TestEngine t;
 };
 
@@ -79,7 +78,7 @@ TEST_F(Look, TheHolderReplacesStartUpSpeedsAndZeroStopsLooking) {
     t.step();
     EXPECT_FLOAT_EQ(look().PitchSpeed, 75);
 
-    saveSensitivityData::sliderValue = 0;
+    t.get<saveSensitivityData>("@Senses").sliderValue = 0;
     t.step();
     drag({30, 30}, 0.5f);
     EXPECT_FLOAT_EQ(look().rotationx, 0);
@@ -87,8 +86,9 @@ TEST_F(Look, TheHolderReplacesStartUpSpeedsAndZeroStopsLooking) {
 }
 
 TEST_F(Look, SaveDataStoresTheSensitivityWithoutItsFraction) {
-    saveSensitivityData::sliderValue = 187.9f;
-    t.get<saveSensitivityData>("@Senses").SaveData();
+    saveSensitivityData& holder = t.get<saveSensitivityData>("@Senses");
+    holder.sliderValue = 187.9f;
+    holder.SaveData();
     EXPECT_EQ(t.engine().prefs().getInt("SensSlideData"), 187);
 }
 

@@ -39,7 +39,6 @@ class Movement : public ::testing::Test {
         return moved;
     }
 
-    test::SensitivityGuard sensitivity{150};
     TestEngine t;
 };
 

@@ -46,7 +46,7 @@ inline std::string playerYaml(float bodyY = 1, const std::string& healthFields =
     position: [0, -0.5, 0]
     components: [BoxCollider: {size: [60, 1, 60]}]
   - name: Senses
-    components: [saveSensitivityData: {}]
+    components: [saveSensitivityData: {sliderValue: 150}]
   - name: Player
     tag: Player
     position: [0, )" +
@@ -90,11 +90,5 @@ inline float secondsUntil(testing::TestEngine& t, const std::function<bool()>& d
     }
     return passed;
 }
-
-// Resets the process-wide sensitivity around each test.
-struct SensitivityGuard {
-    explicit SensitivityGuard(float value) { saveSensitivityData::sliderValue = value; }
-    ~SensitivityGuard() { saveSensitivityData::sliderValue = 0; }
-};
 
 }  // namespace velmora::game::test

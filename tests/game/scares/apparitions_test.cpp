@@ -78,7 +78,6 @@ class Apparition : public ::testing::Test {
         return false;
     }
 
-    test::SensitivityGuard sensitivity{150};
     TestEngine t;
 };
 

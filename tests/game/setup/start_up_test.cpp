@@ -7,10 +7,10 @@
 #include "engine/audio.h"
 #include "engine/ui.h"
 #include "game/game.h"
+#include "game/menus/SaveSensitivityData.h"
 #include "game/monster/AIfollow.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/PlayerHealth.h"
-#include "game/player/saveSensitivityData.h"
 #include "game/setup/BetweenScenesValues.h"
 #include "game/setup/WhenScenStarts.h"
 #include "platform/core/backend_access.h"
@@ -73,7 +73,7 @@ class StartUp : public ::testing::Test {
         BetweenScenesValues::difficultyEasy = false;
         BetweenScenesValues::difficultyMedium = false;
         BetweenScenesValues::difficultyHard = false;
-        saveSensitivityData::sliderValue = 0;
+        SaveSensitivityData::sliderValue = 0;
     }
     void TearDown() override { SetUp(); }
     void run(const std::string& yaml = gameScene()) {
@@ -151,7 +151,7 @@ TEST_F(StartUp, LookSpeedsComeFromTheSensitivityFromTenUp) {
     };
     for (const Case& c :
          {Case{0, 150, 75}, Case{9.5f, 150, 75}, Case{10, 10, 5}, Case{200, 200, 100}}) {
-        saveSensitivityData::sliderValue = c.slider;
+        SaveSensitivityData::sliderValue = c.slider;
         TestEngine fresh;
         fresh.load(gameScene());
         fresh.step();
