@@ -361,8 +361,9 @@ void AIfollow::stopfollowPlayer() {
     startSequence(randomNavAfterAttack());
 }
 
-void AIfollow::checkHitPlayer() {
-    if (attackingPlayer) player->gameObject().get<PlayerHealth>().playerHit();
+void AIfollow::noticePlayer() {
+    HunterBase::noticePlayer();
+    seePlayerTimer = 0;
 }
 
 void AIfollow::randomNav() {

@@ -30,10 +30,10 @@ class AIfollow : public HunterBase {
     void fields(Fields& f) override;
     void methods(Methods& m) override;
     void update() override;
+    void noticePlayer() override;
 
     void followPlayer();
     void stopfollowPlayer();
-    void checkHitPlayer();
     void randomNav();
     void newNav();
 

@@ -4,8 +4,8 @@
 #include "engine/physics.h"
 #include "game/audio/PlayBackgroundSound.h"
 #include "game/monster/FootstepSoundMonster.h"
-#include "game/monster/NPCMovement.h"
 #include "game/monster/PLaySoundeffects.h"
+#include "game/monster/TeleportingStalker.h"
 #include "game/monster/VelmoraGone.h"
 #include "game/monster/monsterBreathing.h"
 
@@ -33,6 +33,7 @@ void AIfollow2::fields(Fields& f) {
 
 void AIfollow2::methods(Methods& m) {
     m("followPlayer", [this] { followPlayer(); });
+    m("checkHitPlayer", [this] { checkHitPlayer(); });
     m("stopfollowPlayer", [this] { stopfollowPlayer(); });
     m("randomNav", [this] { randomNav(); });
     m("newNav", [this] { newNav(); });
@@ -71,11 +72,13 @@ void AIfollow2::update() {
     castRay();
 }
 
+// She is switched by her stalker, whichever twin she carries: the attic's ghost girl is the
+// one who hunts a player with the simpler health.
 void AIfollow2::suppressGhostGirl() {
     if (distance < kGhostGirlRange && !velmoraActive) {
         log().debug("2");
         velmoraBody->setActive(false);
-        velmora->get<NPCMovement>().setEnabled(false);
+        velmora->get<TeleportingStalker>().setEnabled(false);
         velmora->get<VelmoraGone>().VelmoraGoneNow();
         calmPlayerHealth();
         roboteyeBack->setActive(true);
@@ -83,7 +86,7 @@ void AIfollow2::suppressGhostGirl() {
     } else if (distance >= kGhostGirlRange && velmoraActive) {
         log().debug("3");
         velmoraBody->setActive(true);
-        velmora->get<NPCMovement>().setEnabled(true);
+        velmora->get<TeleportingStalker>().setEnabled(true);
         velmora->get<VelmoraGone>().particleOnOff = false;
         velmoraActive = false;
     }

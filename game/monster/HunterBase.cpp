@@ -9,6 +9,7 @@
 #include "game/monster/PLaySoundeffects.h"
 #include "game/monster/monsterBreathing.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/PlayerHealthOwn.h"
 
 namespace velmora::game {
 
@@ -87,10 +88,32 @@ void HunterBase::takeBearings() {
     distanceWaypoint = velmora::distance(transform().position(), target->position());
 }
 
+PlayerHealthOwn* HunterBase::simplerHealth() const {
+    return player->gameObject().find<PlayerHealthOwn>();
+}
+
 void HunterBase::calmPlayerHealth() {
+    if (PlayerHealthOwn* own = simplerHealth()) {
+        own->IncreaseHealth();
+        return;
+    }
     PlayerHealth& health = player->gameObject().get<PlayerHealth>();
     health.seeVelmoraFreeze = false;
     health.HealthIncreaseBlood();
+}
+
+void HunterBase::noticePlayer() {
+    seePlayer = true;
+    monsterSearch = false;
+}
+
+void HunterBase::checkHitPlayer() {
+    if (!attackingPlayer) return;
+    if (PlayerHealthOwn* own = simplerHealth()) {
+        own->playerHit();
+    } else {
+        player->gameObject().get<PlayerHealth>().playerHit();
+    }
 }
 
 bool HunterBase::sightRayHit(RaycastHit& hit) {

@@ -18,6 +18,7 @@ class FootstepSoundMonster;
 class monsterBreathing;
 class PLaySoundeffects;
 class PlayBackgroundSound;
+class PlayerHealthOwn;
 
 class HunterBase : public Component {
   public:
@@ -68,6 +69,11 @@ class HunterBase : public Component {
     void fields(Fields& f) override;
     void start() override;
 
+    // The eye has the player in its line.
+    virtual void noticePlayer();
+    // One strike on the player's health, only while an attack is under way.
+    void checkHitPlayer();
+
   protected:
     static constexpr float kPatrolWalkSpeed = 1.2f;
     static constexpr float kSightLength = 20;
@@ -86,6 +92,8 @@ class HunterBase : public Component {
     void takeBearings();
     // The player's health is spared the ghost girl's drain once the monster is near.
     void calmPlayerHealth();
+    // The stalker levels' player carries the simpler health, which takes her blows.
+    PlayerHealthOwn* simplerHealth() const;
     bool sightRayHit(RaycastHit& hit);
     // nav1 to nav7 for 1 to 7.
     Ref<Transform>& waypoint(int n);

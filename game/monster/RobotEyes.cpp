@@ -1,7 +1,7 @@
 #include "game/monster/RobotEyes.h"
 
 #include "engine/physics.h"
-#include "game/monster/AIfollow.h"
+#include "game/monster/HunterBase.h"
 
 namespace velmora::game {
 
@@ -15,10 +15,7 @@ void RobotEyes::update() {
     const bool hitSomething =
         physics().raycast(transform().position(), transform().forward(), hit, kSightLength);
     if (!hitSomething || robotIsDead || hit.tag() != "Player") return;
-    AIfollow& hunter = seePlayerAlarm->get<AIfollow>();
-    hunter.seePlayer = true;
-    hunter.seePlayerTimer = 0;
-    hunter.monsterSearch = false;
+    seePlayerAlarm->get<HunterBase>().noticePlayer();
 }
 
 }  // namespace velmora::game

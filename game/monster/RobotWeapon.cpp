@@ -32,8 +32,13 @@ void RobotWeapon::update() {
         return;
     }
     if (robotDied) return;
-    startSequence(shotSequence());
+    if (!shotRunning_) startSequence(shotSequence());
     if (timeSinceLastShot >= kSilentPart) shoot();
+}
+
+// Switching the gun's object off ends the sequence before it could say so.
+void RobotWeapon::onDisable() {
+    shotRunning_ = false;
 }
 
 void RobotWeapon::advanceCycle() {
@@ -46,15 +51,18 @@ void RobotWeapon::shoot() {
     if (!physics().raycast(transform().position(), transform().forward(), hit, kRange)) return;
     scenes().instantiatePrefab(bulletTexture, hit.point, fromToRotation(axis::up, hit.normal));
     log().debug("Shoot");
-    if (hit.tag() == "Player") {
-        startSequence(playerHealthHolder->gameObject().get<PlayerHealth>().HealthIncrease());
-        log().debug("Bullet on Player");
+    if (hit.tag() != "Player") return;
+    // The rounds are harmless; the house's health only closes its claw-mark window, and a
+    // player with the simpler health has no such window.
+    if (PlayerHealth* health = playerHealthHolder->gameObject().find<PlayerHealth>()) {
+        startSequence(health->HealthIncrease());
     }
+    log().debug("Bullet on Player");
 }
 
-// One starts in every firing frame; their overlapping steps are what make the flash
-// flicker.
+// The flash flickers on and off for as long as the gun fires.
 Sequence RobotWeapon::shotSequence() {
+    shotRunning_ = true;
     if (audioPlaying1) {
         SoundHolder->get<MachineGunScript>().shootSound();
         audioPlaying1 = false;
@@ -63,6 +71,7 @@ Sequence RobotWeapon::shotSequence() {
     muzzleFlash->setEnabled(true);
     co_await wait(kFlashStep);
     muzzleFlash->setEnabled(false);
+    shotRunning_ = false;
 }
 
 }  // namespace velmora::game

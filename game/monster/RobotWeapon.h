@@ -28,8 +28,13 @@ class RobotWeapon : public Component {
     void fields(Fields& f) override;
     void start() override;
     void update() override;
+    void onDisable() override;
 
   private:
+    // A new sequence starts only once the last one has hidden the flash: a pause, which
+    // holds every wait, would otherwise pile one up in every frame.
+    bool shotRunning_ = false;
+
     void advanceCycle();
     void shoot();
     Sequence shotSequence();

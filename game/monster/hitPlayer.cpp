@@ -1,6 +1,6 @@
 #include "game/monster/hitPlayer.h"
 
-#include "game/monster/AIfollow.h"
+#include "game/monster/HunterBase.h"
 #include "game/player/playerRiven.h"
 
 namespace velmora::game {
@@ -15,7 +15,7 @@ void hitPlayer::methods(Methods& m) {
 }
 
 void hitPlayer::HitP() {
-    Mom->get<AIfollow>().checkHitPlayer();
+    Mom->get<HunterBase>().checkHitPlayer();
     gameController->get<playerRiven>().playerGetRiven();
 }
 

@@ -30,12 +30,15 @@ void PlayerHealthOwn::fields(Fields& f) {
     f("playerDieAnim", playerDieAnim);
     f("velmoraOverPlayer", velmoraOverPlayer);
     f("optionButton", optionButton);
+    f("strikeDamage", strikeDamage);
+    f("playerGethit", playerGethit);
 }
 
 void PlayerHealthOwn::methods(Methods& m) {
     m("DecreaseHealth", [this] { DecreaseHealth(); });
     m("IncreaseHealth", [this] { IncreaseHealth(); });
     m("faceGhost", [this] { faceGhost(); });
+    m("playerHit", [this] { playerHit(); });
 }
 
 void PlayerHealthOwn::start() {
@@ -56,6 +59,17 @@ void PlayerHealthOwn::DecreaseHealth() {
     attacker["Attack"].speed = kAttackClipSpeed;
     health -= healthDecayRate * time().deltaTime();
     screenSoundHolder->get<PlayMusic>().fadeUp();
+    bleed();
+}
+
+void PlayerHealthOwn::playerHit() {
+    if (dead) return;
+    audio().playClipAtPoint(playerGethit, transform().position());
+    health -= strikeDamage;
+    bleed();
+}
+
+void PlayerHealthOwn::bleed() {
     showBlood();
     if (!dead && health <= 0) die();
 }

@@ -2,6 +2,7 @@
 // The simpler health of the levels where only the ghost girl hunts: it drains while she
 // attacks, comes back while she pauses, and ends in her bending over the player.
 
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 
@@ -25,6 +26,9 @@ class PlayerHealthOwn : public Component {
     Ref<GameObject> playerDieAnim;
     Ref<GameObject> velmoraOverPlayer;
     Ref<GameObject> optionButton;
+    // A hunter's blow where one prowls beside her.
+    float strikeDamage = 25;
+    Asset<AudioClip> playerGethit;
 
     void fields(Fields& f) override;
     void methods(Methods& m) override;
@@ -33,11 +37,14 @@ class PlayerHealthOwn : public Component {
     void DecreaseHealth();
     void IncreaseHealth();
     void faceGhost();
+    void playerHit();
 
   private:
     float startingHealth = 0;
 
     void showBlood();
+    // The overlay follows the loss, and the loss that empties the health is his death.
+    void bleed();
     void die();
     Sequence deathSequence();
     Sequence blackScreenSequence();

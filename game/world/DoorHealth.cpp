@@ -1,7 +1,7 @@
 #include "game/world/DoorHealth.h"
 
 #include "game/audio/soundPlay.h"
-#include "game/monster/AIfollow.h"
+#include "game/monster/HunterBase.h"
 #include "game/world/leaves.h"
 
 namespace velmora::game {
@@ -29,7 +29,7 @@ void DoorHealth::update() {
 
 Sequence DoorHealth::breakDoor() {
     playAtPoint(*this, doorSmashLjud);
-    monster->get<AIfollow>().breakDoor = false;
+    monster->get<HunterBase>().breakDoor = false;
     co_await wait(kRemoveAfterSeconds);
     destroy(gameObject());
 }

@@ -1,7 +1,7 @@
 #include "game/world/DoorOpenClosed.h"
 
 #include "engine/animation.h"
-#include "game/monster/AIfollow.h"
+#include "game/monster/HunterBase.h"
 #include "game/world/leaves.h"
 
 namespace velmora::game {
@@ -37,7 +37,7 @@ void DoorOpenClosed::update() {
 Sequence DoorOpenClosed::opening() {
     co_await wait(kSwingSeconds);
     DoorMoving = false;
-    monster->get<AIfollow>().breakDoor = false;
+    monster->get<HunterBase>().breakDoor = false;
     gameObject().setTag("doorOpen");
     doorCarve->setActive(true);
 }

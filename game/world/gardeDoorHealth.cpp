@@ -2,7 +2,7 @@
 
 #include "engine/physics.h"
 #include "game/audio/soundPlay.h"
-#include "game/monster/AIfollow.h"
+#include "game/monster/HunterBase.h"
 #include "game/world/leaves.h"
 
 namespace velmora::game {
@@ -40,16 +40,16 @@ Sequence gardeDoorHealth::breakDoors() {
     playAtPoint(*this, doorSmashLjud);
     closeGardeDoors->setActive(false);
     co_await wait(kRemoveAfterSeconds);
-    monster->get<AIfollow>().breakDoor = false;
+    monster->get<HunterBase>().breakDoor = false;
     destroy(gameObject());
 }
 
 void gardeDoorHealth::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Enemy")) monster->get<AIfollow>().breakDoor = true;
+    if (other.gameObject().compareTag("Enemy")) monster->get<HunterBase>().breakDoor = true;
 }
 
 void gardeDoorHealth::onTriggerExit(Collider& other) {
-    if (other.gameObject().compareTag("Enemy")) monster->get<AIfollow>().breakDoor = false;
+    if (other.gameObject().compareTag("Enemy")) monster->get<HunterBase>().breakDoor = false;
 }
 
 }  // namespace velmora::game

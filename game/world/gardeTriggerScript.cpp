@@ -2,7 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
-#include "game/monster/AIfollow.h"
+#include "game/monster/HunterBase.h"
 #include "game/world/gardeOpenClosed.h"
 #include "game/world/klickGardeCloseButton.h"
 
@@ -17,7 +17,7 @@ void gardeTriggerScript::fields(Fields& f) {
 void gardeTriggerScript::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     closeGardeDoors->setActive(true);
-    monster->get<AIfollow>().playerHiding = true;
+    monster->get<HunterBase>().playerHiding = true;
     triggerHolder->get<gardeOpenClosed>().triggerAktiverad = true;
 }
 
@@ -25,7 +25,7 @@ void gardeTriggerScript::onTriggerEnter(Collider& other) {
 void gardeTriggerScript::onTriggerExit(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     closeGardeDoors->setActive(false);
-    monster->get<AIfollow>().playerHiding = false;
+    monster->get<HunterBase>().playerHiding = false;
     triggerHolder->get<gardeOpenClosed>().triggerAktiverad = false;
     klickGardeCloseButton& button = closeGardeDoors->get<klickGardeCloseButton>();
     if (!button.gardeOpen) return;

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/prefs.h"
+#include "engine/ui.h"
+#include "game/monster/AIfollow2.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/EpicCitadelControl.h"
 #include "game/player/FPSControllerNEW.h"
@@ -156,6 +160,10 @@ TEST_F(VindLevel, TheLedgeOnTheRoofEndsTheLevelInTheMenu) {
 // She stands close in front of him, in his view and in his line, and her stare drains him.
 TEST_F(VindLevel, DrainedByHerStareThePlayerDiesAndIsInTheMenu11Point2SecondsLater) {
     engine.tap(kStick);
+    // The hunter near him holds her off: she is let go and the hunter leaves the level.
+    put("@Hunter", {28, kRoofFloor, 22});
+    engine.step();
+    engine.object("@Hunter").setActive(false);
     put("@Velmora", {5, kAtticFloor + 0.7f, 4.7f});
     PlayerHealthOwn& health = engine.get<PlayerHealthOwn>("@Player");
     int frames = 0;
@@ -178,12 +186,45 @@ TEST_F(VindLevel, DrainedByHerStareThePlayerDiesAndIsInTheMenu11Point2SecondsLat
     EXPECT_EQ(sceneName(), "Menu");
 }
 
-TEST_F(VindLevel, TheVariantBeatsAtTheLandingDoorOnHerRounds) {
+// Each blow of hers tells on the landing door's health; the door she breaks is cleared
+// away, holder and all.
+TEST_F(VindLevel, TheHunterBeatsDownTheLandingDoorOnHerRoundsAndItsHolderGoes) {
     engine.tap(kStick);
+    put("@Player", {4, kRoofFloor + kAboveFloor, 22});
     const DoorHealth& door = engine.get<DoorHealth>("@Doors/LandingDoor/Holder");
     const int intact = door.doorHealth;
     engine.stepSeconds(20);
     EXPECT_LT(door.doorHealth, intact);
+    Ref<GameObject> holder = engine.object("@Doors/LandingDoor/Holder");
+    for (int second = 0; second < 120 && holder; ++second) engine.stepSeconds(1);
+    EXPECT_FALSE(holder) << "health left " << door.doorHealth;
+    EXPECT_TRUE(engine.object("@Doors/LandingDoor/Broken").activeSelf());
+}
+
+// With the player out on the roof she walks from waypoint to waypoint; once he stands in
+// her way her eye sets her after him, and her strikes cost him his health blow by blow.
+TEST_F(VindLevel, TheHunterWalksHerRoundsWhileThePlayerIsFarAndStrikesHimWhenHeIsNear) {
+    engine.tap(kStick);
+    put("@Player", {4, kRoofFloor + kAboveFloor, 22});
+    const AIfollow2& hunter = engine.get<AIfollow2>("@Hunter");
+    std::set<const Transform*> waypoints;
+    for (int second = 0; second < 40; ++second) {
+        engine.stepSeconds(1);
+        waypoints.insert(hunter.target.get());
+    }
+    EXPECT_GE(waypoints.size(), 3u) << "she keeps to one spot";
+    EXPECT_FALSE(hunter.seePlayer);
+    EXPECT_FALSE(engine.log().contains("no NPCMovement on @Velmora"));
+
+    const Transform& her = engine.object("@Hunter").transform();
+    put("@Player", her.position() + her.forward() * 3.0f + Vec3{0, kAboveFloor, 0});
+    PlayerHealthOwn& health = engine.get<PlayerHealthOwn>("@Player");
+    engine.stepSeconds(3);
+    EXPECT_TRUE(hunter.seePlayer);
+    EXPECT_LE(health.health, 75);
+    EXPECT_EQ(std::fmod(health.health, health.strikeDamage), 0) << "blows, not her drain";
+    const Image& clawMarks = engine.get<Image>("@Interface/RivMarks");
+    EXPECT_TRUE(clawMarks.enabled() && clawMarks.alpha() > 0) << "the claw marks";
 }
 
 TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {

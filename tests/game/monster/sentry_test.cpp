@@ -15,7 +15,8 @@ using testing::TestEngine;
 
 // The sentry firing along +z at a wall `ahead` of it. The wall is the object the sentry
 // takes for the player; only its tag decides whether a shot counts as landing on him.
-std::string rangeYaml(const std::string& targetTag, float ahead) {
+std::string rangeYaml(const std::string& targetTag, float ahead,
+                      const std::string& health = "PlayerHealth: {}") {
     return R"(
 objects:
   - name: Player
@@ -25,7 +26,8 @@ objects:
     position: [0, 1, )" +
            std::to_string(ahead) +
            R"(]
-    components: [BoxCollider: {size: [4, 4, 0.2]}, PlayerHealth: {}]
+    components: [BoxCollider: {size: [4, 4, 0.2]}, )" +
+           health + R"(]
   - name: Sentry
     position: [0, 1, 0]
     components:
@@ -40,8 +42,9 @@ objects:
 // The range loaded; nothing has run yet.
 class Range {
   public:
-    explicit Range(const std::string& targetTag = "Untagged", float ahead = 10) {
-        e.load(rangeYaml(targetTag, ahead));
+    explicit Range(const std::string& targetTag = "Untagged", float ahead = 10,
+                   const std::string& health = "PlayerHealth: {}") {
+        e.load(rangeYaml(targetTag, ahead, health));
     }
     RobotWeapon& weapon() { return e.get<RobotWeapon>("@Sentry"); }
     AudioSource& gunSound() { return e.get<AudioSource>("@Sentry"); }
@@ -137,6 +140,30 @@ TEST(Sentry, OnlyWhatLiesWithinThirtyUnitsIsHitAndThePlayerIsTold) {
         EXPECT_EQ(r.logged("Shoot") > 0, c.shot);
         EXPECT_EQ(r.anyHole() != nullptr, c.shot);
         EXPECT_EQ(r.logged("Bullet on Player") > 0, c.onPlayer);
+    }
+}
+
+// A pause holds every wait: the gun must not start a sequence a frame meanwhile.
+TEST(Sentry, OneFiringSequenceAtATimeAlsoWhileTheGameIsPaused) {
+    Range r;
+    r.e.engine().time().setTimeScale(0);
+    r.e.step(600);
+    EXPECT_EQ(r.e.engine().runningSequences(), 1u);
+    r.e.engine().time().setTimeScale(1);
+    r.e.stepSeconds(0.2f);
+    EXPECT_FALSE(r.flashShown());
+    r.e.stepSeconds(0.2f);
+    EXPECT_TRUE(r.flashShown()) << "the one sequence shows the flash";
+}
+
+// The simpler health of the attic has nothing for the rounds to reach: they land all the
+// same, without a failure line.
+TEST(Sentry, APlayerWithoutTheHousesHealthIsHitWithoutAFailureLine) {
+    Range r("Player", 10, "MeshRenderer: {}, PlayerHealthOwn: {staticRenderer: \"@Player\"}");
+    r.shotsUntil(0.6f);
+    EXPECT_GT(r.logged("Bullet on Player"), 0);
+    for (const Log::Line& line : r.e.log().lines()) {
+        EXPECT_TRUE(line.text == "Shoot" || line.text == "Bullet on Player") << line.text;
     }
 }
 

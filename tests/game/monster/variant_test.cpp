@@ -9,14 +9,16 @@
 #include "game/monster/AIfollow2.h"
 #include "game/monster/FootstepSoundMonster.h"
 #include "game/monster/NPCMovement.h"
+#include "game/player/PlayerHealth.h"
 #include "tests/game/monster/hunter_rig.h"
 
 namespace velmora::game {
 namespace {
 
 // The hunting ground of the mother's tests with the older hunter in her place: the same
-// holders less what it lacks, and the ghost girl's VelmoraGone for it to call.
-std::string variantGround() {
+// holders less what it lacks, and the ghost girl's VelmoraGone for it to call. Her eye is
+// left out unless asked for: without one nothing sets her after the player.
+std::string variantGround(bool withEye = false) {
     std::string ground = test::kHuntingGround;
     const auto cut = [&](const std::string& line) {
         const size_t at = ground.find(line);
@@ -34,6 +36,10 @@ std::string variantGround() {
     cut("          followSpeed: 2.9\n");
     swap("      - AIfollow:\n", "      - AIfollow2:\n");
     swap("[Rigidbody: {useGravity: false}", "[VelmoraGone: {}, Rigidbody: {useGravity: false}");
+    if (!withEye) {
+        cut("      - name: Eye\n        position: [0, 1.6, 0.4]\n"
+            "        components: [RobotEyes: {seePlayerAlarm: \"@Mom\"}]\n");
+    }
     return ground;
 }
 
@@ -47,8 +53,8 @@ bool isTrace(const std::string& text) {
 
 class Variant : public ::testing::Test {
   protected:
-    explicit Variant(const std::string& extraObjects = "") {
-        e.load(variantGround() + extraObjects);
+    explicit Variant(const std::string& extraObjects = "", bool withEye = false) {
+        e.load(variantGround(withEye) + extraObjects);
         e.engine().navigation().rebuild(e.scene());
     }
     AIfollow2& hunter() { return e.get<AIfollow2>("@Mom"); }
@@ -82,9 +88,9 @@ class Variant : public ::testing::Test {
     size_t seen_ = 0;
 };
 
-TEST_F(Variant, WithItsDefaultsItPatrolsAndNeverPursuesAPlayerInFrontOfIt) {
+TEST_F(Variant, WithItsDefaultsAndNoEyeItPatrolsAndNeverPursuesAPlayerInFrontOfIt) {
     e.step();
-    placePlayer({0, 0, 3});  // in her eye and her sight ray, inside attack range
+    placePlayer({0, 0, 3});  // in her sight ray, inside attack range
     e.stepSeconds(5);
     EXPECT_FALSE(hunter().seePlayer);
     EXPECT_FALSE(hunter().attackingPlayer);
@@ -176,6 +182,33 @@ TEST_F(Variant, WithinAttackRangeAnAttackStartsEveryFrameButOnlyTheFirstOnesStri
     EXPECT_TRUE(hunter().startHittingPlayer);
     EXPECT_TRUE(e.get<Animation>("@Mom/Model").isPlaying("attack"));
     EXPECT_FLOAT_EQ(agent().speed, 0);
+}
+
+class VariantWithAnEye : public Variant {
+  protected:
+    VariantWithAnEye() : Variant("", true) {}
+};
+
+// Her eye sets her after the player ahead; in range her strike costs him a blow, and only
+// during an attack. Out of sight range she gives up and walks her rounds again.
+TEST_F(VariantWithAnEye, SheHuntsThePlayerHerEyeSeesAndHerStrikeHurtsOnlyDuringAnAttack) {
+    e.step();
+    PlayerHealth& health = e.get<PlayerHealth>("@Player");
+    const float full = health.health;
+    hunter().checkHitPlayer();
+    EXPECT_EQ(health.health, full) << "no attack under way";
+
+    placePlayer(e.object("@Mom").transform().position() + Vec3{0, 0, 3});
+    e.step(5);
+    EXPECT_TRUE(hunter().seePlayer);
+    EXPECT_TRUE(hunter().attackingPlayer);
+    hunter().checkHitPlayer();
+    EXPECT_EQ(health.health, full - 25);
+
+    placePlayer(e.object("@Mom").transform().position() + Vec3{0, 0, -12});
+    e.step();
+    EXPECT_FALSE(hunter().seePlayer);
+    EXPECT_EQ(count(traced(), "Stop Follow Player"), 1u);
 }
 
 class VariantAtADoor : public Variant {

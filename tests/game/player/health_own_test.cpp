@@ -116,6 +116,26 @@ TEST_F(HealthOwn, RecoveryNeverRisesAboveTheHealthAtStart) {
     EXPECT_FALSE(health().dead);
 }
 
+// A hunter's blow takes strikeDamage at once, shows in the blood and kills at 0; once he
+// is dead, further blows change nothing.
+TEST_F(HealthOwn, AHuntersBlowTakesItsDamageAtOnceAndTheFourthKillsAt25) {
+    load(100);
+    health().strikeDamage = 25;
+    health().playerHit();
+    EXPECT_EQ(health().health, 75);
+    EXPECT_NEAR(bloodAlpha(), 0.25f, 1e-6f);
+    health().playerHit();
+    health().playerHit();
+    EXPECT_FALSE(health().dead);
+    health().playerHit();
+    EXPECT_TRUE(health().dead);
+    EXPECT_EQ(health().health, 0);
+    EXPECT_FALSE(e.get<FPSControllerNEW>("@Player").enabled());
+    health().playerHit();
+    EXPECT_EQ(health().health, 0);
+    EXPECT_NEAR(bloodAlpha(), 1, 1e-6f);
+}
+
 TEST_F(HealthOwn, TheScenesOwnBloodOverlayReplacesTheEditorOne) {
     load(100, R"(
   - {name: ScreenEffectBlood, components: [MeshRenderer: {}]}
