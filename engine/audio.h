@@ -21,6 +21,13 @@ inline constexpr int kAudioBusCount = 4;
 // "Music", "Effects", "Voices", "Interface"; nullopt for any other name.
 std::optional<AudioBus> audioBusNamed(std::string_view name);
 
+// While a clip named here plays anywhere, the music bus gives way to it.
+struct Ducking {
+    std::vector<std::string> clips;
+    float depth = 0.3f;    // the music's level under them, 0..1
+    float release = 1.5f;  // seconds for the music to come back afterwards
+};
+
 // 16-bit PCM, mono or stereo, samples interleaved.
 struct AudioClip {
     std::string name;
@@ -134,6 +141,9 @@ class Audio : public Service {
     // player turns them on.
     virtual void setCaptions(bool on) = 0;
     virtual bool captions() const = 0;
+    virtual void setDucking(Ducking ducking) = 0;
+    // What the ducking multiplies the music bus by this frame, 0..1.
+    virtual float duckGain() const = 0;
     // A temporary object at `position` with a spatial source that plays `clip` once
     // and is removed when it ends.
     virtual GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,

@@ -1,3 +1,4 @@
+#include "game/audio/DuckMusicUnderStingers.h"
 #include "game/audio/MusicFade.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/PlayBackgroundSound.h"
@@ -25,6 +26,7 @@ void registerAudioComponents(ComponentRegistry& registry) {
     registry.add<YouWinSound>("YouWinSound");
     registry.add<MusicManager>("MusicManager");
     registry.add<StopAllSound>("StopAllSound");
+    registry.add<DuckMusicUnderStingers>("DuckMusicUnderStingers");
 }
 
 }  // namespace velmora::game

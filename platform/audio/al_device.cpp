@@ -12,7 +12,9 @@ namespace velmora {
 std::unique_ptr<AlDevice> AlDevice::openOutput() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) throw std::runtime_error("no sound device opens");
-    return std::make_unique<AlDevice>(device, nullptr, nullptr);
+    // The device's own limiter stands in for ours, which only a loopback mix passes.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return std::make_unique<AlDevice>(device, nullptr, attributes);
 }
 
 std::unique_ptr<AlDevice> AlDevice::openLoopback() {
@@ -25,13 +27,11 @@ std::unique_ptr<AlDevice> AlDevice::openLoopback() {
         reinterpret_cast<RenderFunction>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     ALCdevice* device = open ? open(nullptr) : nullptr;
     if (!device || !render) throw std::runtime_error("the loopback device does not open");
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY,
-                                 kLoopbackRate,
-                                 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate,
+                                 // Ours limits the mix after it, so OpenAL must hand over
+                                 // the peaks as they are.
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
     return std::make_unique<AlDevice>(device, render, attributes);
 }
 
@@ -55,7 +55,7 @@ void AlDevice::makeCurrent() const {
     if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
 }
 
-void AlDevice::render(std::span<std::int16_t> stereo) const {
+void AlDevice::render(std::span<float> stereo) const {
     if (render_ && !stereo.empty()) render_(device_, stereo.data(), int(stereo.size() / 2));
 }
 

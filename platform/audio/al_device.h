@@ -4,7 +4,6 @@
 
 #include <AL/alc.h>
 
-#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -28,8 +27,9 @@ class AlDevice {
     // OpenAL has one current context per process, and several engines may share one.
     void makeCurrent() const;
     bool loopback() const { return render_ != nullptr; }
-    // Mixes the next frames into `stereo` (two samples a frame); loopback only.
-    void render(std::span<std::int16_t> stereo) const;
+    // Mixes the next frames into `stereo` (two samples a frame, full scale at 1; the
+    // mix may go past it); loopback only.
+    void render(std::span<float> stereo) const;
 
   private:
     ALCdevice* device_;

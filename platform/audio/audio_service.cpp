@@ -51,7 +51,9 @@ void AudioService::update(float) {
         source->assignVoices(nextVoice_);
     }
     removeFinishedTemporaries();
-    if (backend_) backend_->mirror({live, listenerPose(), masterVolume_, busVolumes_, paused_, dt});
+    if (!paused_) moveDuckGain(duckingClipPlays(live), dt);
+    if (backend_)
+        backend_->mirror({live, listenerPose(), masterVolume_, mixedBusVolumes(), paused_, dt});
 }
 
 std::vector<AudioSource*> AudioService::liveSources() {
@@ -69,6 +71,37 @@ void AudioService::removeFinishedTemporaries() {
         s->temporary = false;
         engine_.scene().destroy(s->gameObject());
     }
+}
+
+bool AudioService::duckingClipPlays(const std::vector<AudioSource*>& live) const {
+    const auto ducks = [&](const AudioClip* clip) {
+        return clip && std::ranges::find(ducking_.clips, clip->name) != ducking_.clips.end();
+    };
+    for (const AudioSource* source : live) {
+        if (source->isPlaying() && ducks(source->clip.get())) return true;
+        for (const OneShot& shot : source->oneShots()) {
+            if (ducks(shot.clip.get())) return true;
+        }
+    }
+    return false;
+}
+
+void AudioService::moveDuckGain(bool ducked, float dt) {
+    // Down within a few frames, so the stinger lands on a low bed; up slowly after it.
+    constexpr float kAttackSeconds = 0.05f;
+    const float depth = std::clamp(ducking_.depth, 0.0f, 1.0f);
+    if (ducked) {
+        duckGain_ = std::max(depth, duckGain_ - (1 - depth) * dt / kAttackSeconds);
+    } else {
+        const float release = std::max(ducking_.release, 1e-3f);
+        duckGain_ = std::min(1.0f, duckGain_ + (1 - depth) * dt / release);
+    }
+}
+
+std::array<float, kAudioBusCount> AudioService::mixedBusVolumes() const {
+    std::array<float, kAudioBusCount> volumes = busVolumes_;
+    volumes[size_t(AudioBus::Music)] *= duckGain_;
+    return volumes;
 }
 
 ListenerPose AudioService::listenerPose() const {

@@ -25,6 +25,8 @@ class AudioService : public Audio {
     float busVolume(AudioBus bus) const override { return busVolumes_[size_t(bus)]; }
     void setCaptions(bool on) override { captions_ = on; }
     bool captions() const override { return captions_; }
+    void setDucking(Ducking ducking) override { ducking_ = std::move(ducking); }
+    float duckGain() const override { return duckGain_; }
     GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
                                 float volume = 1) override;
     std::string backendName() const override;
@@ -36,6 +38,9 @@ class AudioService : public Audio {
     std::vector<AudioSource*> liveSources();
     void removeFinishedTemporaries();
     ListenerPose listenerPose() const;
+    bool duckingClipPlays(const std::vector<AudioSource*>& live) const;
+    void moveDuckGain(bool ducked, float dt);
+    std::array<float, kAudioBusCount> mixedBusVolumes() const;
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
@@ -45,6 +50,8 @@ class AudioService : public Audio {
     float masterVolume_ = 1;
     std::array<float, kAudioBusCount> busVolumes_{1, 1, 1, 1};
     bool captions_ = false;
+    Ducking ducking_;
+    float duckGain_ = 1;
     std::uint64_t nextVoice_ = 1;
 };
 

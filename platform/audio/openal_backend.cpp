@@ -2,9 +2,21 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace velmora {
+
+namespace {
+std::vector<std::int16_t> toPcm16(std::span<const float> mix) {
+    std::vector<std::int16_t> pcm(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        pcm[i] = std::int16_t(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767));
+    }
+    return pcm;
+}
+}  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::toSpeakers() {
     return std::make_unique<OpenAlBackend>(AlDevice::openOutput(), nullptr);
@@ -114,9 +126,10 @@ void OpenAlBackend::renderLoopback(float dt) {
     pendingFrames_ += double(dt) * AlDevice::kLoopbackRate;
     const auto frames = static_cast<size_t>(pendingFrames_);
     pendingFrames_ -= double(frames);
-    std::vector<std::int16_t> mix(frames * 2);
+    std::vector<float> mix(frames * 2);
     device_->render(mix);
-    if (recording_) recording_->append(mix);
+    limiter_.process(mix);
+    if (recording_) recording_->append(toPcm16(mix));
 }
 
 }  // namespace velmora

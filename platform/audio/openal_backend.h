@@ -12,6 +12,7 @@
 #include "platform/audio/al_device.h"
 #include "platform/audio/al_source.h"
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/limiter.h"
 #include "platform/audio/wav_file.h"
 
 namespace velmora {
@@ -57,6 +58,7 @@ class OpenAlBackend : public AudioBackend {
     std::unique_ptr<AlDevice> device_;
     std::unique_ptr<WavWriter> recording_;
     double pendingFrames_ = 0;
+    PeakLimiter limiter_{AlDevice::kLoopbackRate, 2};
     std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, AlBuffer>> buffers_;
     std::unordered_map<std::uint64_t, Voice> voices_;
 };

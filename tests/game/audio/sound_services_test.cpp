@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio.h"
+#include "game/audio/DuckMusicUnderStingers.h"
 #include "game/audio/MusicFade.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/PlayBackgroundSound.h"
@@ -242,6 +243,39 @@ TEST_F(SoundServices, StopAllSoundPausesEverySourceWithoutTouchingTheTimeScale) 
     stopper.startSounds();
     stepFrames(1);
     EXPECT_GT(source->time(), at);
+}
+
+// The bed gives way at once under a stinger, heard from a point or over a source, and
+// comes back slowly once the stinger is over; other sounds leave it alone.
+TEST_F(SoundServices, TheMusicGivesWayWhileAStingerSoundsAndComesBackAfterIt) {
+    GameObject& mix = engine.scene().createObject("Mix");
+    DuckMusicUnderStingers& ducking = mix.add<DuckMusicUnderStingers>();
+    ducking.clips = {"sting"};
+    ducking.depth = 0.25f;
+    ducking.release = 1;
+    ducking.awake();
+    Audio& audio = engine.engine().audio();
+    AudioSource& over = engine.scene().createObject("Over").add<AudioSource>();
+
+    const std::function<void()> stingers[] = {
+        [&] {
+            audio.playClipAtPoint(tone("sting", 0.5f), {0, 0, 0});
+        },
+        [&] { over.playOneShot(tone("sting", 0.5f)); },
+    };
+    for (const auto& sting : stingers) {
+        audio.playClipAtPoint(tone("creak", 0.5f), {0, 0, 0});
+        engine.stepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(audio.duckGain(), 1);
+        sting();
+        engine.stepSeconds(0.1f);
+        EXPECT_FLOAT_EQ(audio.duckGain(), 0.25f);
+        engine.stepSeconds(0.9f);
+        EXPECT_GT(audio.duckGain(), 0.25f);
+        EXPECT_LT(audio.duckGain(), 1);
+        engine.stepSeconds(1);
+        EXPECT_FLOAT_EQ(audio.duckGain(), 1);
+    }
 }
 
 }  // namespace
