@@ -83,7 +83,8 @@ void report(const AudioClip& clip, float from, float to) {
         if (v >= 32767 || v <= -32767) ++fullScale;
     }
     const std::vector<double> windows = windowPowers(s, size_t(kWindow * rate));
-    const std::vector<double> highs = windowPowers(highPass(s, rate, kHighCut), size_t(kWindow * rate));
+    const std::vector<double> highs =
+        windowPowers(highPass(s, rate, kHighCut), size_t(kWindow * rate));
     const std::vector<double> seconds = windowPowers(s, size_t(rate));
     const float bed = percentile(windows, 0.5f);
     int quiet = 0;
@@ -93,15 +94,16 @@ void report(const AudioClip& clip, float from, float to) {
         if (windows[i] > windows[loudest]) loudest = i;
     }
     std::printf("seconds = %.1f\n", double(s.size()) / rate);
-    std::printf("peak_dbfs = %.2f\nfull_scale_samples = %d\n", 20 * std::log10(std::max(peak, 1e-6f)),
-                fullScale);
-    std::printf("bed_dbfs = %.1f\np90_dbfs = %.1f\np98_dbfs = %.1f\n", bed, percentile(windows, 0.9f),
-                percentile(windows, 0.98f));
+    std::printf("peak_dbfs = %.2f\nfull_scale_samples = %d\n",
+                20 * std::log10(std::max(peak, 1e-6f)), fullScale);
+    std::printf("bed_dbfs = %.1f\np90_dbfs = %.1f\np98_dbfs = %.1f\n", bed,
+                percentile(windows, 0.9f), percentile(windows, 0.98f));
     std::printf("quiet_seconds_below_-45 = %d of %zu\n", quiet, seconds.size());
     if (!windows.empty()) {
-        std::printf("loudest_at = %.2f\nloudest_above_bed_db = %.1f\nloudest_share_above_2500hz = %.2f\n",
-                    from + float(loudest) * kWindow, decibels(windows[loudest]) - bed,
-                    highs[loudest] / std::max(windows[loudest], 1e-12));
+        std::printf(
+            "loudest_at = %.2f\nloudest_above_bed_db = %.1f\nloudest_share_above_2500hz = %.2f\n",
+            from + float(loudest) * kWindow, decibels(windows[loudest]) - bed,
+            highs[loudest] / std::max(windows[loudest], 1e-12));
     }
     double total = 0, high = 0;
     for (size_t i = 0; i < windows.size(); ++i) total += windows[i], high += highs[i];

@@ -23,7 +23,8 @@ std::vector<float> sine(float amplitude, float seconds) {
 
 float peak(const std::vector<float>& samples, size_t from = 0, size_t to = SIZE_MAX) {
     float p = 0;
-    for (size_t i = from; i < std::min(to, samples.size()); ++i) p = std::max(p, std::abs(samples[i]));
+    for (size_t i = from; i < std::min(to, samples.size()); ++i)
+        p = std::max(p, std::abs(samples[i]));
     return p;
 }
 
@@ -48,7 +49,8 @@ TEST(PeakLimiter, AQuietMixPassesUntouchedAndTheBedComesBackAfterAStrike) {
     limiter.process(strike);
     std::vector<float> after = sine(0.2f, 1.5f);
     limiter.process(after);
-    EXPECT_LT(peak(after, 0, kRate / 25), 0.2f * 0.5f) << "just after the strike the bed is held down";
+    EXPECT_LT(peak(after, 0, kRate / 25), 0.2f * 0.5f)
+        << "just after the strike the bed is held down";
     EXPECT_NEAR(peak(after, after.size() - kRate / 10), 0.2f, 0.01f) << "and then released";
 }
 
