@@ -23,7 +23,7 @@ velmora_include_root(game)
 # searches. For the game each of them is shadowed by a header that stops the build, so
 # that reaching past the engine is a compile error naming the rule, not a link error
 # or nothing at all. A backend adds the folders (relative to the system include
-# folder) that hold its library's headers.
+# folder) that hold its library's headers, or the header itself when it lies loose there.
 set(VELMORA_SYSTEM_INCLUDE_DIR /usr/include)
 set(VELMORA_FORBIDDEN_HEADERS_ROOT ${VELMORA_INCLUDE_ROOTS}/forbidden)
 set(VELMORA_BACKEND_HEADER_FOLDERS "")
@@ -36,6 +36,10 @@ function(velmora_forbid_backend_headers target)
   foreach(folder ${VELMORA_BACKEND_HEADER_FOLDERS})
     file(GLOB_RECURSE headers RELATIVE ${VELMORA_SYSTEM_INCLUDE_DIR}
          ${VELMORA_SYSTEM_INCLUDE_DIR}/${folder}/*.h ${VELMORA_SYSTEM_INCLUDE_DIR}/${folder}/*.hpp)
+    # A library of one header lying loose in the system folder is named by the header.
+    if(NOT IS_DIRECTORY ${VELMORA_SYSTEM_INCLUDE_DIR}/${folder} AND EXISTS ${VELMORA_SYSTEM_INCLUDE_DIR}/${folder})
+      list(APPEND headers ${folder})
+    endif()
     foreach(header ${headers})
       set(shadow ${VELMORA_FORBIDDEN_HEADERS_ROOT}/${header})
       if(NOT EXISTS ${shadow})
@@ -47,6 +51,6 @@ function(velmora_forbid_backend_headers target)
   target_include_directories(${target} BEFORE PRIVATE ${VELMORA_FORBIDDEN_HEADERS_ROOT})
 endfunction()
 
-foreach(library physics navigation audio render ui)
+foreach(library physics navigation audio render ui model)
   include(${CMAKE_CURRENT_LIST_DIR}/${library}.cmake)
 endforeach()

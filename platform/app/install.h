@@ -13,6 +13,7 @@ void installNavigation(Engine& engine, const RunOptions& options);
 void installAnimation(Engine& engine, const RunOptions& options);
 void installAudio(Engine& engine, const RunOptions& options);
 void installRender(Engine& engine, const RunOptions& options);
+void installModels(Engine& engine, const RunOptions& options);
 void installUi(Engine& engine, const RunOptions& options);
 void installInput(Engine& engine, const RunOptions& options);
 void installPrefs(Engine& engine, const RunOptions& options);

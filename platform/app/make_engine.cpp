@@ -29,6 +29,7 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& options) {
     installAnimation(*engine, options);
     installAudio(*engine, options);
     installRender(*engine, options);
+    installModels(*engine, options);
     installUi(*engine, options);
     installAds(*engine, options);
     return engine;

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/model.h"
 #include "platform/core/backend_access.h"
 
 namespace velmora {
@@ -344,9 +345,9 @@ class ComponentReader : public FieldsOf<ComponentReader> {
 const std::set<std::string> kOverridableProperties = {"name",     "tag",      "layer", "active",
                                                       "position", "rotation", "scale"};
 
-const std::set<std::string> kObjectKeys = {"name",     "tag",      "layer", "active",
-                                           "position", "rotation", "scale", "components",
-                                           "children", "prefab",   "set"};
+const std::set<std::string> kObjectKeys = {
+    "name",       "tag",      "layer",  "active", "position", "rotation", "scale",
+    "components", "children", "prefab", "set",    "model",    "node"};
 
 }  // namespace
 
@@ -394,6 +395,76 @@ void applyObjectProperties(GameObject& object, const Located& definition) {
     if (n["scale"]) object.transform().setLocalScale(vec3(definition.at("scale")));
 }
 
+// The surfaces of a model node on `object`: the first on the object itself, any
+// further ones (a node drawn with several materials) on children of their own.
+void addSurfaces(GameObject& object, const ModelNode& node, SceneLoader::Context& context) {
+    for (size_t i = 0; i < node.surfaces.size(); ++i) {
+        GameObject* holder = &object;
+        if (i > 0) {
+            holder = &context.engine.scene().createObject(node.name + "." + std::to_string(i),
+                                                          &object.transform());
+            holder->setLayer(object.layer());
+            context.created.push_back(holder);
+        }
+        holder->add<MeshFilter>().mesh =
+            Asset<Mesh>(node.surfaces[i].mesh, node.surfaces[i].mesh->name);
+        holder->add<MeshRenderer>().material = node.surfaces[i].material;
+    }
+}
+
+// Builds the nodes below `top` (-1: the model's roots) as children of `entry`, each on
+// the entry's layer.
+void addModelNodes(GameObject& entry, const Model& model, int top, SceneLoader::Context& context) {
+    std::map<int, GameObject*> made{{top, &entry}};
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+        const ModelNode& node = model.nodes[i];
+        const auto parent = made.find(node.parent);
+        if (parent == made.end()) continue;
+        GameObject& object =
+            context.engine.scene().createObject(node.name, &parent->second->transform());
+        context.created.push_back(&object);
+        object.setLayer(entry.layer());
+        object.transform().setLocalPosition(node.position);
+        object.transform().setLocalRotation(node.rotation);
+        object.transform().setLocalScale(node.scale);
+        addSurfaces(object, node, context);
+        made[int(i)] = &object;
+    }
+}
+
+// `model: NAME` makes the entry the model's root, its nodes below it; with `node: NODE`
+// the entry is that one node (placed by the entry, not by the file) and what hangs
+// below it.
+void addModel(GameObject& entry, const Located& definition, SceneLoader::Context& context) {
+    const Located name = definition.at("model");
+    if (!name.node.IsScalar()) name.fail("expected a model name");
+    std::shared_ptr<Model> model;
+    try {
+        model = context.engine.assets().load<Model>(name.node.Scalar());
+    } catch (const AssetError& e) {
+        name.fail(e.what());
+    }
+    const Located nodeName = definition.at("node");
+    if (!nodeName.node) {
+        addModelNodes(entry, *model, -1, context);
+        return;
+    }
+    if (!nodeName.node.IsScalar()) nodeName.fail("expected a node name");
+    for (size_t i = 0; i < model->nodes.size(); ++i) {
+        if (model->nodes[i].name != nodeName.node.Scalar()) continue;
+        addSurfaces(entry, model->nodes[i], context);
+        addModelNodes(entry, *model, int(i), context);
+        return;
+    }
+    nodeName.fail("model " + model->name + " has no node '" + nodeName.node.Scalar() + "'");
+}
+
+std::string defaultName(const Located& definition) {
+    const Located node = definition.at("node");
+    return node.node && node.node.IsScalar() ? node.node.Scalar()
+                                             : definition.at("model").node.Scalar();
+}
+
 }  // namespace
 
 SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
@@ -420,6 +491,8 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
             GameObject* made = nullptr;
             if (definition.node["prefab"]) {
                 const Located ref = definition.at("prefab");
+                if (definition.node["model"])
+                    definition.at("model").fail("an object is a prefab or a model, not both");
                 if (!ref.node.IsScalar()) ref.fail("expected a prefab name");
                 const PrefabFile& file =
                     prefab(ref.node.Scalar(), definition.file, ref.node.Mark().line + 1,
@@ -428,7 +501,11 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                 if (definition.node["set"])
                     context.overrides.push_back({made, definition.at("set")});
             } else {
-                if (!definition.node["name"]) definition.fail("an object needs a 'name:'");
+                const bool model = bool(definition.node["model"]);
+                if (!definition.node["name"] && !model)
+                    definition.fail("an object needs a 'name:'");
+                if (definition.node["node"] && !model)
+                    definition.at("node").fail("'node:' picks a node of a 'model:'");
                 made = &scene.createObject("", parent);
                 context.created.push_back(made);
                 if (!parent) context.roots.push_back(made);
@@ -457,7 +534,13 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
                  it != context.pending.rend() && &it->component->gameObject() == made; ++it) {
                 it->prefabRoot = prefabRoot;
             }
-            applyObjectProperties(*made, definition);
+            if (definition.node["model"]) {
+                made->setName(defaultName(definition));
+                applyObjectProperties(*made, definition);
+                addModel(*made, definition, context);
+            } else {
+                applyObjectProperties(*made, definition);
+            }
             const Located children = definition.at("children");
             if (children.node && !children.node.IsNull()) {
                 if (!children.node.IsSequence()) children.fail("expected a list of objects");

@@ -29,6 +29,17 @@ std::vector<GameObject*> TestEngine::load(const std::string& yaml) {
     return scenes.loader().buildFromText(yaml, "test.yaml");
 }
 
+std::string TestEngine::refusal(const std::string& yaml) {
+    try {
+        load(yaml);
+    } catch (const SceneFileError& e) {
+        EXPECT_TRUE(scene().objects().empty()) << "a refused file left objects";
+        return e.what();
+    }
+    ADD_FAILURE() << "the loader accepted:\n" << yaml;
+    return "";
+}
+
 void TestEngine::loadScene(const std::string& nameOrPath) {
     static_cast<FileSceneManager&>(engine_->scenes()).loadNow(nameOrPath);
 }

@@ -25,6 +25,9 @@ class TestEngine {
     // Objects from a scene-file text ("objects: [...]"), awake at once. Throws
     // SceneFileError for a bad text.
     std::vector<GameObject*> load(const std::string& yaml);
+    // The loader's message for a text it must refuse; fails the test when the text is
+    // accepted or leaves objects behind.
+    std::string refusal(const std::string& yaml);
     // A scene from assets/scenes by name, or a file by path.
     void loadScene(const std::string& nameOrPath);
 

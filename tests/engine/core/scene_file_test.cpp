@@ -57,17 +57,7 @@ class SceneFiles : public ::testing::Test {
   protected:
     SceneFiles() { engine.registry().add<Everything>("Everything"); }
 
-    // The loader's message for a text it must refuse; the scene must stay empty.
-    std::string refusal(const std::string& yaml) {
-        try {
-            engine.load(yaml);
-        } catch (const SceneFileError& e) {
-            EXPECT_TRUE(engine.scene().objects().empty()) << "a refused file left objects";
-            return e.what();
-        }
-        ADD_FAILURE() << "the loader accepted:\n" << yaml;
-        return "";
-    }
+    std::string refusal(const std::string& yaml) { return engine.refusal(yaml); }
     TestEngine engine;
 };
 

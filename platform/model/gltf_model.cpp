@@ -1,0 +1,270 @@
+#include "platform/model/gltf_model.h"
+
+#define TINYGLTF_IMPLEMENTATION
+// Pictures are decoded by the stb that libstb already carries, and nothing is written.
+#define TINYGLTF_NO_STB_IMAGE
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#include <stb/stb_image.h>
+#include <tiny_gltf.h>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+// glTF is right-handed with +z out of the model's front; the engine is left-handed
+// with +z forward. Mirroring x keeps the front facing +z and the model's right on +x.
+Vec3 mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
+Quat mirrored(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
+
+class GltfReader {
+  public:
+    GltfReader(const tinygltf::Model& gltf, std::string file) : gltf_(gltf), file_(std::move(file)) {}
+
+    Model read(const std::string& name) {
+        Model model;
+        model.name = name;
+        const int sceneIndex = gltf_.defaultScene >= 0 ? gltf_.defaultScene : 0;
+        if (gltf_.scenes.empty()) fail("holds no scene");
+        for (int root : at(gltf_.scenes, sceneIndex, "scene").nodes) addNode(model, root, -1, 0);
+        return model;
+    }
+
+  private:
+    [[noreturn]] void fail(const std::string& what) const { throw AssetError(file_ + ": " + what); }
+
+    template <class T>
+    const T& at(const std::vector<T>& list, int index, const char* what) const {
+        if (index < 0 || static_cast<size_t>(index) >= list.size())
+            fail(std::string("refers to no ") + what + " " + std::to_string(index));
+        return list[static_cast<size_t>(index)];
+    }
+
+    void addNode(Model& model, int index, int parent, int depth) {
+        // A node listed under itself would never end.
+        if (depth > 64) fail("nodes nested more than 64 deep");
+        const tinygltf::Node& source = at(gltf_.nodes, index, "node");
+        ModelNode node;
+        node.name = source.name.empty() ? "Node" + std::to_string(index) : source.name;
+        node.parent = parent;
+        placeNode(source, node);
+        if (source.mesh >= 0) node.surfaces = surfaces(source.mesh);
+        model.nodes.push_back(std::move(node));
+        const int self = static_cast<int>(model.nodes.size()) - 1;
+        for (int child : source.children) addNode(model, child, self, depth + 1);
+    }
+
+    void placeNode(const tinygltf::Node& source, ModelNode& node) const {
+        if (source.matrix.size() == 16) {
+            glm::dmat4 m = glm::make_mat4(source.matrix.data());
+            glm::dvec3 scale, translation, skew;
+            glm::dquat rotation;
+            glm::dvec4 perspective;
+            if (!glm::decompose(m, scale, rotation, translation, skew, perspective))
+                fail("node '" + source.name + "' has a matrix that is no placement");
+            node.position = mirrored(Vec3(translation));
+            node.rotation = mirrored(Quat(rotation));
+            node.scale = Vec3(scale);
+            return;
+        }
+        if (source.translation.size() == 3)
+            node.position = mirrored(Vec3(glm::make_vec3(source.translation.data())));
+        if (source.rotation.size() == 4) {
+            const auto& r = source.rotation;  // x, y, z, w
+            node.rotation = mirrored(Quat(float(r[3]), float(r[0]), float(r[1]), float(r[2])));
+        }
+        if (source.scale.size() == 3) node.scale = Vec3(glm::make_vec3(source.scale.data()));
+    }
+
+    std::vector<ModelSurface> surfaces(int meshIndex) {
+        if (auto known = meshes_.find(meshIndex); known != meshes_.end()) return known->second;
+        const tinygltf::Mesh& source = at(gltf_.meshes, meshIndex, "mesh");
+        std::vector<ModelSurface> made;
+        for (size_t i = 0; i < source.primitives.size(); ++i) {
+            const tinygltf::Primitive& primitive = source.primitives[i];
+            if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1)
+                fail("mesh '" + source.name + "' is not made of triangles");
+            ModelSurface surface;
+            surface.mesh = mesh(primitive, source.name + "." + std::to_string(i));
+            if (primitive.material >= 0) surface.material = material(primitive.material);
+            made.push_back(std::move(surface));
+        }
+        return meshes_[meshIndex] = made;
+    }
+
+    // The accessor's elements, each `width` numbers, checked against its buffer.
+    template <class Out>
+    std::vector<Out> floats(int accessorIndex, int type, const char* what) const {
+        const tinygltf::Accessor& accessor = at(gltf_.accessors, accessorIndex, "accessor");
+        if (accessor.type != type || accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+            fail(std::string(what) + " are not floating-point " +
+                 (type == TINYGLTF_TYPE_VEC2 ? "pairs" : "triples"));
+        std::vector<Out> out(accessor.count);
+        const size_t width = sizeof(Out);
+        eachElement(accessor, width, [&](size_t i, const unsigned char* bytes) {
+            std::memcpy(&out[i], bytes, width);
+        });
+        return out;
+    }
+
+    std::vector<std::uint32_t> indices(int accessorIndex) const {
+        const tinygltf::Accessor& accessor = at(gltf_.accessors, accessorIndex, "accessor");
+        if (accessor.type != TINYGLTF_TYPE_SCALAR) fail("indices are not single numbers");
+        const int type = accessor.componentType;
+        if (type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+            type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+            type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+            fail("indices are not whole numbers");
+        const int size = tinygltf::GetComponentSizeInBytes(type);
+        std::vector<std::uint32_t> out(accessor.count);
+        eachElement(accessor, static_cast<size_t>(size), [&](size_t i, const unsigned char* b) {
+            out[i] = size == 1   ? b[0]
+                     : size == 2 ? std::uint32_t(b[0] | b[1] << 8)
+                                 : std::uint32_t(b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24);
+        });
+        return out;
+    }
+
+    template <class Each>
+    void eachElement(const tinygltf::Accessor& accessor, size_t width, Each each) const {
+        if (accessor.sparse.isSparse) fail("sparse accessors are not read");
+        const tinygltf::BufferView& view = at(gltf_.bufferViews, accessor.bufferView, "buffer view");
+        const tinygltf::Buffer& buffer = at(gltf_.buffers, view.buffer, "buffer");
+        const size_t stride = view.byteStride ? view.byteStride : width;
+        const size_t start = view.byteOffset + accessor.byteOffset;
+        const size_t span = accessor.count ? stride * (accessor.count - 1) + width : 0;
+        if (accessor.byteOffset + span > view.byteLength || start + span > buffer.data.size())
+            fail("an accessor reaches past its buffer");
+        for (size_t i = 0; i < accessor.count; ++i) each(i, buffer.data.data() + start + i * stride);
+    }
+
+    int attribute(const tinygltf::Primitive& primitive, const char* name) const {
+        const auto found = primitive.attributes.find(name);
+        return found == primitive.attributes.end() ? -1 : found->second;
+    }
+
+    std::shared_ptr<Mesh> mesh(const tinygltf::Primitive& primitive, std::string name) const {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->name = std::move(name);
+        const int positions = attribute(primitive, "POSITION");
+        if (positions < 0) fail("mesh " + mesh->name + " has no positions");
+        for (Vec3 p : floats<Vec3>(positions, TINYGLTF_TYPE_VEC3, "positions"))
+            mesh->positions.push_back(mirrored(p));
+        if (const int normals = attribute(primitive, "NORMAL"); normals >= 0) {
+            for (Vec3 n : floats<Vec3>(normals, TINYGLTF_TYPE_VEC3, "normals"))
+                mesh->normals.push_back(mirrored(n));
+        }
+        if (const int uvs = attribute(primitive, "TEXCOORD_0"); uvs >= 0) {
+            // glTF puts (0, 0) at the picture's top left, the engine at its bottom left.
+            for (Vec2 uv : floats<Vec2>(uvs, TINYGLTF_TYPE_VEC2, "texture coordinates"))
+                mesh->uvs.push_back({uv.x, 1 - uv.y});
+        }
+        const size_t count = mesh->positions.size();
+        const auto fits = [count](size_t n) { return n == count || n == 0; };
+        if (!fits(mesh->normals.size()) || !fits(mesh->uvs.size()))
+            fail("mesh " + mesh->name + " has attributes of different lengths");
+        if (primitive.indices >= 0) {
+            mesh->indices = indices(primitive.indices);
+        } else {
+            for (size_t i = 0; i < count; ++i) mesh->indices.push_back(std::uint32_t(i));
+        }
+        if (mesh->indices.size() % 3 != 0) fail("mesh " + mesh->name + " has a broken triangle");
+        for (std::uint32_t i : mesh->indices) {
+            if (i >= count) fail("mesh " + mesh->name + " has an index past its vertices");
+        }
+        // Mirroring turned every triangle over; wind them back to face their normals.
+        for (size_t t = 0; t < mesh->indices.size(); t += 3)
+            std::swap(mesh->indices[t + 1], mesh->indices[t + 2]);
+        if (mesh->normals.empty()) mesh->normals = smoothNormals(*mesh);
+        if (mesh->uvs.empty()) mesh->uvs.assign(count, Vec2{0, 0});
+        return mesh;
+    }
+
+    static std::vector<Vec3> smoothNormals(const Mesh& mesh) {
+        std::vector<Vec3> normals(mesh.positions.size(), Vec3{0, 0, 0});
+        const auto& p = mesh.positions;
+        for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+            const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+            const Vec3 face = glm::cross(p[b] - p[a], p[c] - p[a]);
+            for (std::uint32_t v : {a, b, c}) normals[v] += face;
+        }
+        for (Vec3& n : normals) n = glm::length(n) > 0 ? glm::normalize(n) : Vec3{0, 1, 0};
+        return normals;
+    }
+
+    Material material(int index) {
+        const tinygltf::Material& source = at(gltf_.materials, index, "material");
+        const auto& pbr = source.pbrMetallicRoughness;
+        Material made;
+        if (pbr.baseColorFactor.size() == 4) {
+            made.color = {float(pbr.baseColorFactor[0]), float(pbr.baseColorFactor[1]),
+                          float(pbr.baseColorFactor[2]), float(pbr.baseColorFactor[3])};
+        }
+        // An opaque material's alpha means nothing, and below 1 the renderer would blend.
+        if (source.alphaMode != "BLEND") made.color.a = 1;
+        if (source.emissiveFactor.size() == 3) {
+            made.emission = {float(source.emissiveFactor[0]), float(source.emissiveFactor[1]),
+                             float(source.emissiveFactor[2]), 1};
+        }
+        if (pbr.baseColorTexture.index >= 0) {
+            made.mainTexture = Asset<Texture>(texture(pbr.baseColorTexture.index),
+                                              file_ + "#" + std::to_string(pbr.baseColorTexture.index));
+        }
+        return made;
+    }
+
+    std::shared_ptr<Texture> texture(int index) {
+        if (auto known = textures_.find(index); known != textures_.end()) return known->second;
+        const tinygltf::Texture& source = at(gltf_.textures, index, "texture");
+        const tinygltf::Image& image = at(gltf_.images, source.source, "image");
+        auto made = std::make_shared<Texture>();
+        made->name = image.name.empty() ? "image" + std::to_string(source.source) : image.name;
+        made->width = image.width;
+        made->height = image.height;
+        made->rgba = image.image;
+        return textures_[index] = made;
+    }
+
+    const tinygltf::Model& gltf_;
+    std::string file_;
+    std::map<int, std::vector<ModelSurface>> meshes_;
+    std::map<int, std::shared_ptr<Texture>> textures_;
+};
+
+bool decodePicture(tinygltf::Image* image, int, std::string* error, std::string*, int, int,
+                   const unsigned char* bytes, int size, void*) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(bytes, size, &width, &height, &channels, 4);
+    if (!pixels) {
+        *error += "a picture that cannot be decoded (" + std::string(stbi_failure_reason()) + ")";
+        return false;
+    }
+    image->width = width;
+    image->height = height;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image.assign(pixels, pixels + size_t(width) * size_t(height) * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Model> readGltfModel(const std::filesystem::path& file, const std::string& name) {
+    if (!std::filesystem::exists(file)) throw AssetError(file.string() + ": no such model file");
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(decodePicture, nullptr);
+    tinygltf::Model gltf;
+    std::string error, warning;
+    if (!loader.LoadBinaryFromFile(&gltf, &error, &warning, file.string())) {
+        while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
+        throw AssetError(file.string() + ": not a glTF binary that can be read: " + error);
+    }
+    return std::make_shared<Model>(GltfReader(gltf, file.string()).read(name));
+}
+
+}  // namespace velmora
