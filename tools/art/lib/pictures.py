@@ -1,0 +1,199 @@
+"""Pictures made in code: cloth, wallpaper, boards, plaster, paper and their normal
+maps. Plain numpy, written as PNG by hand, so the art scripts need nothing beyond
+Blender's own Python and numpy. Every picture is float RGB in 0..1, rows from the top,
+and tiles seamlessly unless it says otherwise.
+"""
+
+import os
+import struct
+import zlib
+
+import numpy as np
+
+
+def save(rgb, folder, name):
+    """Writes `folder/name.png` (8-bit RGB or RGBA) and returns its path."""
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name + ".png")
+    data = (np.clip(rgb, 0, 1) * 255 + 0.5).astype(np.uint8)
+    h, w, c = data.shape
+    raw = b"".join(b"\x00" + data[y].tobytes() for y in range(h))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    colour = 6 if c == 4 else 2
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, colour, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+    return path
+
+
+def rng(seed):
+    return np.random.default_rng(seed)
+
+
+def value_noise(size, cells, seed, wrap=True):
+    """Smooth noise of `cells` blobs across, tiling when `wrap`."""
+    g = rng(seed).random((cells + 1, cells + 1))
+    if wrap:
+        g[-1, :] = g[0, :]
+        g[:, -1] = g[:, 0]
+    t = np.linspace(0, cells, size, endpoint=False)
+    i = t.astype(int)
+    f = t - i
+    f = f * f * (3 - 2 * f)
+    a = g[i][:, i] * (1 - f)[None, :] + g[i][:, i + 1] * f[None, :]
+    b = g[i + 1][:, i] * (1 - f)[None, :] + g[i + 1][:, i + 1] * f[None, :]
+    return a * (1 - f)[:, None] + b * f[:, None]
+
+
+def fractal(size, seed, octaves=5, base=4):
+    out = np.zeros((size, size))
+    amp, total = 1.0, 0.0
+    for o in range(octaves):
+        out += value_noise(size, base * 2**o, seed + o) * amp
+        total += amp
+        amp *= 0.5
+    return out / total
+
+
+def tint(gray, color):
+    return gray[..., None] * np.array(color)[None, None, :]
+
+
+def normal_map(height, strength=2.0):
+    """A tangent-space normal map (+y up the picture) from a height field."""
+    dx = (np.roll(height, -1, 1) - np.roll(height, 1, 1)) * strength
+    dy = (np.roll(height, 1, 0) - np.roll(height, -1, 0)) * strength
+    n = np.stack([-dx, -dy, np.ones_like(height)], -1)
+    n /= np.linalg.norm(n, axis=-1, keepdims=True)
+    return n * 0.5 + 0.5
+
+
+def stains(size, seed, amount=0.5):
+    """Dark blotches with softer rims, 0 (clean) to 1 (soaked)."""
+    n = fractal(size, seed, octaves=4, base=3)
+    return np.clip((n - (1 - amount * 0.6)) * 4, 0, 1)
+
+
+def stained_cloth(size):
+    """Grey, once-white cloth: a weave, grime toward the bottom, brown stains."""
+    y = np.linspace(0, 1, size)[:, None] * np.ones((1, size))
+    weave = 0.92 + 0.08 * (np.sin(np.arange(size) * 2.2)[None, :] * np.sin(np.arange(size) * 2.2)[:, None])
+    grime = fractal(size, 11) * 0.35 + y * 0.3
+    base = tint(weave * (0.78 - grime * 0.45), (0.72, 0.7, 0.64))
+    blood = stains(size, 23, 0.55)[..., None]
+    # Runs that soaked down from above, one column of noise stretched down the cloth.
+    runs = np.clip((value_noise(size, 32, 5)[0] - 0.62) * 5, 0, 1)[None, :]
+    drip = (runs * (0.4 + 0.6 * fractal(size, 41, 3, 8)) * y)[..., None]
+    dirt = np.maximum(blood, drip * 0.8)
+    return base * (1 - dirt) + dirt * np.array((0.16, 0.06, 0.04))
+
+
+def stretched_noise(size, across, along, seed):
+    """Noise of `across` cells over the width and `along` down the height: grain."""
+    g = rng(seed).random((along + 1, across + 1))
+    g[-1, :] = g[0, :]
+    g[:, -1] = g[:, 0]
+    ty = np.linspace(0, along, size, endpoint=False)
+    tx = np.linspace(0, across, size, endpoint=False)
+    iy, ix = ty.astype(int), tx.astype(int)
+    fy, fx = ty - iy, tx - ix
+    fy, fx = fy * fy * (3 - 2 * fy), fx * fx * (3 - 2 * fx)
+    a = g[iy][:, ix] * (1 - fx) + g[iy][:, ix + 1] * fx
+    b = g[iy + 1][:, ix] * (1 - fx) + g[iy + 1][:, ix + 1] * fx
+    return a * (1 - fy)[:, None] + b * fy[:, None]
+
+
+def crack_lines(size, seed, count):
+    """Thin wandering cracks, 1 on a crack and 0 elsewhere."""
+    r = rng(seed)
+    out = np.zeros((size, size))
+    for _ in range(count):
+        x, y = r.random(2) * size
+        angle = r.random() * 2 * np.pi
+        for _ in range(int(size * (0.2 + 0.4 * r.random()))):
+            angle += r.normal(0, 0.35)
+            x, y = (x + np.cos(angle)) % size, (y + np.sin(angle)) % size
+            out[int(y), int(x)] = 1
+            if r.random() < 0.02:
+                angle += r.choice((-1, 1)) * 0.9
+    # Widened by one pixel and softened.
+    return np.clip(out + 0.5 * (np.roll(out, 1, 0) + np.roll(out, 1, 1)), 0, 1)
+
+
+def wallpaper(size):
+    """Faded damask in old green and ochre, water-stained from the top, grimy low down.
+    Returns the colour and a height field (the printed motif stands a little proud, the
+    seams and blisters of the paper more)."""
+    u = np.arange(size)[None, :] / size
+    v = np.arange(size)[:, None] / size
+    # Two columns of a rosette motif a tile, the second offset by half a tile.
+    def rosette(cu, cv):
+        du = (u - cu + 0.5) % 1 - 0.5
+        dv = (v - cv + 0.5) % 1 - 0.5
+        rad = np.sqrt((du * 2.2) ** 2 + dv**2)
+        ang = np.arctan2(dv, du)
+        petals = 0.5 + 0.5 * np.cos(ang * 6 + rad * 14)
+        return np.clip((0.27 - rad) * 14, 0, 1) * petals + np.clip((0.05 - rad) * 40, 0, 1)
+    motif = np.maximum(rosette(0.25, 0.25), rosette(0.75, 0.75))
+    stripe = 0.5 + 0.5 * np.cos(u * 2 * np.pi * 8)
+    stripe = np.clip((stripe - 0.85) * 6, 0, 1) * np.ones_like(v)
+    ground = np.array((0.3, 0.34, 0.27))
+    ink = np.array((0.55, 0.47, 0.3))
+    colour = ground * (1 - motif[..., None] * 0.7) + ink * motif[..., None] * 0.7
+    colour = colour * (1 - 0.15 * stripe[..., None])
+    fade = fractal(size, 71, 5, 3)
+    colour = colour * (0.7 + 0.45 * fade[..., None])
+    water = stains(size, 77, 0.45)
+    colour = colour * (1 - 0.35 * water[..., None]) + np.array((0.22, 0.17, 0.09)) * 0.35 * water[..., None]
+    colour *= (1 - 0.25 * fractal(size, 79, 3, 2))[..., None]
+    height = motif * 0.15 + stripe * 0.05 + np.clip(fractal(size, 83, 4, 4) - 0.6, 0, 1) * 0.8
+    return colour, height
+
+
+def floorboards(size, planks=4):
+    """Worn boards running down the picture, `planks` across, their ends staggered;
+    dark gaps between them, grain and knots. Returns the colour and a height field."""
+    r = rng(91)
+    width = size // planks
+    colour = np.zeros((size, size, 3))
+    height = np.zeros((size, size))
+    grain = stretched_noise(size, 48, 3, 93)
+    fine = stretched_noise(size, 160, 6, 95)
+    for p in range(planks):
+        cols = slice(p * width, (p + 1) * width)
+        joint = int(r.random() * size)
+        tone = np.array((0.36, 0.24, 0.15)) * (0.75 + 0.4 * r.random())
+        g = grain[:, cols] * 0.6 + fine[:, cols] * 0.4
+        rings = 0.5 + 0.5 * np.sin(g * 30 + r.random() * 6)
+        shade = 0.72 + 0.28 * rings
+        colour[:, cols] = tone * shade[..., None]
+        height[:, cols] = 0.6 + 0.1 * rings
+        rows = np.arange(size)
+        near_joint = np.minimum(np.abs(rows - joint), size - np.abs(rows - joint)) < 2
+        colour[near_joint, cols] *= 0.3
+        height[near_joint, cols] = 0.2
+    edge = (np.arange(size) % width) < 2
+    colour[:, edge] *= 0.25
+    height[:, edge] = 0.0
+    wear = fractal(size, 97, 4, 3)
+    colour *= (0.8 + 0.35 * wear)[..., None]
+    colour *= (1 - 0.3 * stains(size, 99, 0.35))[..., None]
+    return colour, height
+
+
+def plaster(size):
+    """Grey-white plaster, blotched, with fine cracks and a brown water mark."""
+    blotch = fractal(size, 101, 5, 3)
+    grit = rng(103).random((size, size))
+    cracks = crack_lines(size, 105, 6)
+    base = np.array((0.62, 0.6, 0.56))
+    colour = base * (0.82 + 0.22 * blotch + 0.05 * grit)[..., None]
+    water = stains(size, 107, 0.4)
+    colour = colour * (1 - 0.3 * water[..., None]) + np.array((0.3, 0.22, 0.12)) * 0.3 * water[..., None]
+    colour *= (1 - 0.6 * cracks)[..., None]
+    height = blotch * 0.3 + grit * 0.05 - cracks * 0.6
+    return colour, height
