@@ -17,12 +17,17 @@ namespace {
 
 // glTF is right-handed with +z out of the model's front; the engine is left-handed
 // with +z forward. Mirroring x keeps the front facing +z and the model's right on +x.
-Vec3 mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
-Quat mirrored(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
+Vec3 mirrored(Vec3 v) {
+    return {-v.x, v.y, v.z};
+}
+Quat mirrored(Quat q) {
+    return {q.w, q.x, -q.y, -q.z};
+}
 
 class GltfReader {
   public:
-    GltfReader(const tinygltf::Model& gltf, std::string file) : gltf_(gltf), file_(std::move(file)) {}
+    GltfReader(const tinygltf::Model& gltf, std::string file)
+        : gltf_(gltf), file_(std::move(file)) {}
 
     Model read(const std::string& name) {
         Model model;
@@ -131,14 +136,16 @@ class GltfReader {
     template <class Each>
     void eachElement(const tinygltf::Accessor& accessor, size_t width, Each each) const {
         if (accessor.sparse.isSparse) fail("sparse accessors are not read");
-        const tinygltf::BufferView& view = at(gltf_.bufferViews, accessor.bufferView, "buffer view");
+        const tinygltf::BufferView& view =
+            at(gltf_.bufferViews, accessor.bufferView, "buffer view");
         const tinygltf::Buffer& buffer = at(gltf_.buffers, view.buffer, "buffer");
         const size_t stride = view.byteStride ? view.byteStride : width;
         const size_t start = view.byteOffset + accessor.byteOffset;
         const size_t span = accessor.count ? stride * (accessor.count - 1) + width : 0;
         if (accessor.byteOffset + span > view.byteLength || start + span > buffer.data.size())
             fail("an accessor reaches past its buffer");
-        for (size_t i = 0; i < accessor.count; ++i) each(i, buffer.data.data() + start + i * stride);
+        for (size_t i = 0; i < accessor.count; ++i)
+            each(i, buffer.data.data() + start + i * stride);
     }
 
     int attribute(const tinygltf::Primitive& primitive, const char* name) const {
@@ -187,7 +194,8 @@ class GltfReader {
         std::vector<Vec3> normals(mesh.positions.size(), Vec3{0, 0, 0});
         const auto& p = mesh.positions;
         for (size_t t = 0; t < mesh.indices.size(); t += 3) {
-            const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+            const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1],
+                                c = mesh.indices[t + 2];
             const Vec3 face = glm::cross(p[b] - p[a], p[c] - p[a]);
             for (std::uint32_t v : {a, b, c}) normals[v] += face;
         }
@@ -210,8 +218,9 @@ class GltfReader {
                              float(source.emissiveFactor[2]), 1};
         }
         if (pbr.baseColorTexture.index >= 0) {
-            made.mainTexture = Asset<Texture>(texture(pbr.baseColorTexture.index),
-                                              file_ + "#" + std::to_string(pbr.baseColorTexture.index));
+            made.mainTexture =
+                Asset<Texture>(texture(pbr.baseColorTexture.index),
+                               file_ + "#" + std::to_string(pbr.baseColorTexture.index));
         }
         return made;
     }

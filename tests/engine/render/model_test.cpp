@@ -1,3 +1,5 @@
+#include "engine/model.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/model.h"
 #include "platform/model/gltf_model.h"
 #include "platform/render/png.h"
 #include "platform/scenefile/scene_loader.h"
@@ -213,7 +214,8 @@ TEST_F(Models, ABadOrMissingModelIsRefusedWithTheSceneLineAndTheFile) {
         {"prefab: door\n    model: blade", 4, "a prefab or a model, not both"},
     };
     for (const auto& c : cases) {
-        const std::string message = engine.refusal("objects:\n  - name: Fine\n  - " + c.entry + "\n");
+        const std::string message =
+            engine.refusal("objects:\n  - name: Fine\n  - " + c.entry + "\n");
         EXPECT_TRUE(message.starts_with("test.yaml:" + std::to_string(c.line) + ":")) << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
     }

@@ -130,17 +130,24 @@ def wallpaper(size):
     seams and blisters of the paper more)."""
     u = np.arange(size)[None, :] / size
     v = np.arange(size)[:, None] / size
-    # Two columns of a rosette motif a tile, the second offset by half a tile.
+    # A lattice of small rosettes, every other row shifted by half a step, with a
+    # diamond trellis between them.
+    step = 1 / 4
+
     def rosette(cu, cv):
-        du = (u - cu + 0.5) % 1 - 0.5
-        dv = (v - cv + 0.5) % 1 - 0.5
-        rad = np.sqrt((du * 2.2) ** 2 + dv**2)
+        du = ((u - cu) / step + 0.5) % 1 - 0.5
+        dv = ((v - cv) / step + 0.5) % 1 - 0.5
+        rad = np.sqrt((du * 1.5) ** 2 + dv**2)
         ang = np.arctan2(dv, du)
-        petals = 0.5 + 0.5 * np.cos(ang * 6 + rad * 14)
-        return np.clip((0.27 - rad) * 14, 0, 1) * petals + np.clip((0.05 - rad) * 40, 0, 1)
-    motif = np.maximum(rosette(0.25, 0.25), rosette(0.75, 0.75))
+        petals = np.clip(np.cos(ang * 4) * 1.6 - rad * 3 + 0.5, 0, 1)
+        return np.clip((0.34 - rad) * 30, 0, 1) * petals + np.clip((0.07 - rad) * 60, 0, 1)
+
+    motif = np.maximum(rosette(0, 0), rosette(step / 2, step / 2))
+    trellis = np.abs(((u + v) / step) % 1 - 0.5) < 0.03
+    trellis |= np.abs(((u - v) / step) % 1 - 0.5) < 0.03
+    motif = np.maximum(motif, trellis * 0.5)
     stripe = 0.5 + 0.5 * np.cos(u * 2 * np.pi * 8)
-    stripe = np.clip((stripe - 0.85) * 6, 0, 1) * np.ones_like(v)
+    stripe = np.clip((stripe - 0.9) * 8, 0, 1) * np.ones_like(v)
     ground = np.array((0.3, 0.34, 0.27))
     ink = np.array((0.55, 0.47, 0.3))
     colour = ground * (1 - motif[..., None] * 0.7) + ink * motif[..., None] * 0.7
@@ -189,7 +196,7 @@ def plaster(size):
     """Grey-white plaster, blotched, with fine cracks and a brown water mark."""
     blotch = fractal(size, 101, 5, 3)
     grit = rng(103).random((size, size))
-    cracks = crack_lines(size, 105, 6)
+    cracks = crack_lines(size, 105, 3) * 0.45
     base = np.array((0.62, 0.6, 0.56))
     colour = base * (0.82 + 0.22 * blotch + 0.05 * grit)[..., None]
     water = stains(size, 107, 0.4)
