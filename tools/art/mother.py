@@ -18,8 +18,6 @@ sys.path.insert(0, __import__("os").path.dirname(__file__) + "/lib")
 import pictures  # noqa: E402
 import shapes  # noqa: E402
 
-OUT = sys.argv[sys.argv.index("--") + 1]
-TEXTURES = sys.argv[sys.argv.index("--") + 2]
 
 HIP = 1.0
 NECK = 2.25
@@ -32,7 +30,7 @@ skin = shapes.material("Skin", (0.6, 0.63, 0.62), emission=(0.04, 0.045, 0.045),
 hair = shapes.material("Hair", (0.018, 0.016, 0.015), roughness=0.45)
 hollow = shapes.material("Hollow", (0.0, 0.0, 0.0), roughness=1.0)
 dress = shapes.material("Dress", (1, 1, 1), roughness=0.95,
-                        picture=pictures.save(pictures.stained_cloth(256), TEXTURES, "mother_dress"))
+                        picture=pictures.save(pictures.stained_cloth(256), shapes.SCRATCH, "mother_dress"))
 
 
 def ring(z, rx, ry):
@@ -197,4 +195,4 @@ arm_piece(1, "ArmL")
 arm_piece(-1, "ArmR")
 leg_piece(1, "LegL")
 leg_piece(-1, "LegR")
-shapes.export(OUT)
+shapes.export("mother")

@@ -7,10 +7,17 @@ point), so the scene can move the pieces with its own clips.
 """
 
 import math
+import os
+import sys
 
 import bmesh
 import bpy
 from mathutils import Vector, noise
+
+
+# The art build passes the models folder and a scratch folder for pictures that travel
+# inside the models.
+MODELS, SCRATCH = sys.argv[sys.argv.index("--") + 1 :][:2]
 
 
 def empty_scene():
@@ -176,9 +183,10 @@ def subdivide(obj, levels=1):
     return mod
 
 
-def export(path):
+def export(name):
+    """Writes what the scene holds as MODELS/name.glb and empties it for the next."""
     bpy.ops.export_scene.gltf(
-        filepath=path,
+        filepath=os.path.join(MODELS, name + ".glb"),
         export_format="GLB",
         export_apply=True,
         export_yup=True,
@@ -191,3 +199,4 @@ def export(path):
         export_animations=False,
         export_image_format="AUTO",
     )
+    empty_scene()
