@@ -1,7 +1,7 @@
 #include "game/ads/PlayAds.h"
 
 #include "engine/audio.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 

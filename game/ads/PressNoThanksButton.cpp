@@ -1,14 +1,14 @@
 #include "game/ads/PressNoThanksButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/player/PlayerHealth.h"
 
 namespace velmora::game {
 
 void PressNoThanksButton::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("player", player);
     f("oneMoreChanceMenu", oneMoreChanceMenu);
-    f("btn1", btn1);
 }
 
 void PressNoThanksButton::click() {

@@ -1,12 +1,12 @@
 #include "game/ads/PressOkNetworkProblemButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void PressOkNetworkProblemButton::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("networkProblemMenu", networkProblemMenu);
-    f("btn1", btn1);
 }
 
 void PressOkNetworkProblemButton::click() {

@@ -1,6 +1,6 @@
 #include "game/ads/RewardSys.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/prefs.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 

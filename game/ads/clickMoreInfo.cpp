@@ -5,10 +5,6 @@
 
 namespace velmora::game {
 
-void clickMoreInfo::fields(Fields& f) {
-    f("btn1", btn1);
-}
-
 void clickMoreInfo::click() {
     app().openURL(engine().settings().text("links.web"));
 }

@@ -1,13 +1,13 @@
 #include "game/ads/clickPrivacyOption.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void clickPrivacyOption::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("GDPRmenu", GDPRmenu);
     f("menuButtons", menuButtons);
-    f("btn1", btn1);
 }
 
 void clickPrivacyOption::click() {

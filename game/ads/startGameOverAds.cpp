@@ -1,8 +1,8 @@
 #include "game/ads/startGameOverAds.h"
 
 #include "engine/prefs.h"
+#include "game/common/visibility.h"
 #include "game/menus/SensitivitySlider.h"
-#include "game/menus/Visibility.h"
 #include "game/player/saveSensitivityData.h"
 
 namespace velmora::game {

@@ -1,6 +1,6 @@
 #include "game/audio/PlayMusic.h"
 
-#include "game/audio/soundPlay.h"
+#include "game/common/sound_play.h"
 #include "game/player/PlayerHealth.h"
 
 namespace velmora::game {

@@ -1,6 +1,6 @@
 #include "game/audio/soundEffectCam2.h"
 
-#include "game/audio/soundPlay.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 

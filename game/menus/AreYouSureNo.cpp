@@ -1,14 +1,14 @@
 #include "game/menus/AreYouSureNo.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void AreYouSureNo::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("AreYouSureText", AreYouSureText);
     f("OptionMenu", OptionMenu);
     f("buttonClicked", buttonClicked);
-    f("btn1", btn1);
 }
 
 void AreYouSureNo::click() {

@@ -1,7 +1,7 @@
 #include "game/menus/AreYouSureYes.h"
 
 #include "game/ads/PlayAds.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 

@@ -1,12 +1,12 @@
 #include "game/menus/ClickBackButton2.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/menus/soundEffectsMenu.h"
 
 namespace velmora::game {
 
 void ClickBackButton2::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("helpMenu", helpMenu);
     f("MenuButtons", MenuButtons);
     f("ljudHolder", ljudHolder);

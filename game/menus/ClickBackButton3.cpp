@@ -1,12 +1,12 @@
 #include "game/menus/ClickBackButton3.h"
 
+#include "game/common/visibility.h"
 #include "game/menus/MenuSounds.h"
-#include "game/menus/Visibility.h"
 
 namespace velmora::game {
 
 void ClickBackButton3::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("difficultyMenu", difficultyMenu);
     f("levelsMenu", levelsMenu);
     f("ljudHolder", ljudHolder);

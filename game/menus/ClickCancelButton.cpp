@@ -1,11 +1,12 @@
 #include "game/menus/ClickCancelButton.h"
 
 #include "game/audio/StopAllSound.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void ClickCancelButton::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("quitGameMenu", quitGameMenu);
     f("audioStop", audioStop);
     f("optionsButton", optionsButton);
@@ -13,7 +14,6 @@ void ClickCancelButton::fields(Fields& f) {
     f("joystickRing", joystickRing);
     f("reloadButton", reloadButton);
     f("fireButton", fireButton);
-    f("btn1", btn1);
 }
 
 void ClickCancelButton::click() {

@@ -1,12 +1,12 @@
 #include "game/menus/ClickHelpButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/menus/soundEffectsMenu.h"
 
 namespace velmora::game {
 
 void ClickHelpButton::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("MenuButtons", MenuButtons);
     f("HelpMenu", HelpMenu);
     f("ljudHolder", ljudHolder);

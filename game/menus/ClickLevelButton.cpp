@@ -1,12 +1,12 @@
 #include "game/menus/ClickLevelButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/menus/soundEffectsMenu.h"
 
 namespace velmora::game {
 
 void ClickLevelButton::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("levelName", levelName);
     f("levelsMenu", levelsMenu);
     f("ljudHolder", ljudHolder);

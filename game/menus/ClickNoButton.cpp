@@ -1,14 +1,14 @@
 #include "game/menus/ClickNoButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void ClickNoButton::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("optionsMenu", optionsMenu);
     f("joystick", joystick);
     f("joystickRing", joystickRing);
-    f("btn1", btn1);
 }
 
 void ClickNoButton::click() {

@@ -1,15 +1,15 @@
 #include "game/menus/ClickOK.h"
 
 #include "game/audio/StopAllSound.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void ClickOK::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("audioStop", audioStop);
     f("fadeOut", fadeOut);
     f("KlickLjud", KlickLjud);
-    f("btn1", btn1);
 }
 
 void ClickOK::click() {

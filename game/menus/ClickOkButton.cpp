@@ -1,12 +1,12 @@
 #include "game/menus/ClickOkButton.h"
 
+#include "game/common/visibility.h"
 #include "game/menus/MenuSounds.h"
-#include "game/menus/Visibility.h"
 
 namespace velmora::game {
 
 void ClickOkButton::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("helpsceneMenu", helpsceneMenu);
     f("quitButton", quitButton);
     f("playButton", playButton);

@@ -1,14 +1,14 @@
 #include "game/menus/ClickOkQuitButton.h"
 
 #include "game/ads/startGameOverAds.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void ClickOkQuitButton::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("gameController", gameController);
     f("optionMenu", optionMenu);
-    f("btn1", btn1);
 }
 
 void ClickOkQuitButton::click() {

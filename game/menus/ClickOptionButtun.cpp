@@ -1,14 +1,14 @@
 #include "game/menus/ClickOptionButtun.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void ClickOptionButtun::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("optionMenu", optionMenu);
     f("optionButton", optionButton);
     f("joystick", joystick);
-    f("btn1", btn1);
 }
 
 void ClickOptionButtun::click() {

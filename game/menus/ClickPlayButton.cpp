@@ -1,12 +1,12 @@
 #include "game/menus/ClickPlayButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/menus/soundEffectsMenu.h"
 
 namespace velmora::game {
 
 void ClickPlayButton::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("Menu", Menu);
     f("difficultyMenu", difficultyMenu);
     f("ljudHolder", ljudHolder);

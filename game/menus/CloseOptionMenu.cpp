@@ -1,16 +1,16 @@
 #include "game/menus/CloseOptionMenu.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void CloseOptionMenu::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("optionMenu", optionMenu);
     f("fireButton", fireButton);
     f("reloadButton", reloadButton);
     f("joystick", joystick);
     f("joystickring", joystickring);
-    f("btn1", btn1);
 }
 
 void CloseOptionMenu::click() {

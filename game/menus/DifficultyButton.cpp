@@ -1,13 +1,13 @@
 #include "game/menus/DifficultyButton.h"
 
+#include "game/common/visibility.h"
 #include "game/game.h"
-#include "game/menus/Visibility.h"
 #include "game/menus/soundEffectsMenu.h"
 
 namespace velmora::game {
 
 void DifficultyButton::fields(Fields& f) {
-    f("btn1", btn1);
+    OnScreenButton::fields(f);
     f("difficultyHolder", difficultyHolder);
     f("backButton", backButton);
     f("mediumButton", mediumButton);

@@ -11,6 +11,7 @@ namespace velmora::game {
 class OnScreenButton : public Component {
   public:
     Ref<Button> btn1;
+    void fields(Fields& f) override;
 
     void start() override;
 

@@ -2,7 +2,7 @@
 
 #include "engine/input.h"
 #include "game/audio/StopAllSound.h"
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 

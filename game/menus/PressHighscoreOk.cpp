@@ -1,12 +1,12 @@
 #include "game/menus/PressHighscoreOk.h"
 
+#include "game/common/touch_pick.h"
+#include "game/common/visibility.h"
 #include "game/menus/PressHelp.h"
 #include "game/menus/PressHighscore.h"
 #include "game/menus/PressPlay.h"
 #include "game/menus/PressQuit.h"
 #include "game/menus/SoundHolder.h"
-#include "game/menus/TouchPick.h"
-#include "game/menus/Visibility.h"
 
 namespace velmora::game {
 

@@ -1,11 +1,11 @@
 #include "game/menus/PressPlay.h"
 
-#include "game/menus/MenuCamera.h"
+#include "game/common/menu_camera.h"
+#include "game/common/touch_pick.h"
 #include "game/menus/PressBack1.h"
 #include "game/menus/PressHelp.h"
 #include "game/menus/PressHighscore.h"
 #include "game/menus/PressQuit.h"
-#include "game/menus/TouchPick.h"
 
 namespace velmora::game {
 

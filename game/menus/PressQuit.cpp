@@ -4,10 +4,6 @@
 
 namespace velmora::game {
 
-void PressQuit::fields(Fields& f) {
-    f("btn1", btn1);
-}
-
 void PressQuit::click() {
     app().quit();
 }

@@ -7,9 +7,6 @@
 namespace velmora::game {
 
 class PressQuit : public OnScreenButton {
-  public:
-    void fields(Fields& f) override;
-
   protected:
     void click() override;
 };

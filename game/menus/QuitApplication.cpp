@@ -4,10 +4,6 @@
 
 namespace velmora::game {
 
-void QuitApplication::fields(Fields& f) {
-    f("btn1", btn1);
-}
-
 void QuitApplication::click() {
     app().quit();
 }

@@ -6,9 +6,6 @@
 namespace velmora::game {
 
 class QuitApplication : public OnScreenButton {
-  public:
-    void fields(Fields& f) override;
-
   protected:
     void click() override;
 };

@@ -5,10 +5,6 @@
 
 namespace velmora::game {
 
-void WebLink::fields(Fields& f) {
-    f("btn1", btn1);
-}
-
 void WebLink::click() {
     app().openURL(engine().settings().text("links.store"));
 }

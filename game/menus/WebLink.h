@@ -6,9 +6,6 @@
 namespace velmora::game {
 
 class WebLink : public OnScreenButton {
-  public:
-    void fields(Fields& f) override;
-
   protected:
     void click() override;
 };

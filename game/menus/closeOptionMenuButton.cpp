@@ -1,14 +1,14 @@
 #include "game/menus/closeOptionMenuButton.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 
 namespace velmora::game {
 
 void closeOptionMenuButton::fields(Fields& f) {
+    OnScreenButton::fields(f);
     f("optionMenu", optionMenu);
     f("joystick", joystick);
     f("joystickRing", joystickRing);
-    f("btn1", btn1);
 }
 
 void closeOptionMenuButton::click() {

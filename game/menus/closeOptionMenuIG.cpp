@@ -1,6 +1,6 @@
 #include "game/menus/closeOptionMenuIG.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/player/saveSensitivityData.h"
 
 namespace velmora::game {

@@ -1,7 +1,7 @@
 #include "game/menus/pressSpeaker.h"
 
 #include "engine/prefs.h"
-#include "game/menus/TouchPick.h"
+#include "game/common/touch_pick.h"
 #include "game/menus/turnOnOffMusic.h"
 
 namespace velmora::game {

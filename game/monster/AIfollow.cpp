@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "game/audio/MusicFade.h"
 #include "game/audio/PlayBackgroundSound.h"
+#include "game/common/names.h"
 #include "game/monster/FootstepSoundMonster.h"
 #include "game/monster/NPCMovement.h"
 #include "game/monster/PLaySoundeffects.h"
@@ -82,17 +83,17 @@ float AIfollow::paceSpeed() const {
 
 void AIfollow::idleRule() {
     if (busy()) {
-        model().stop("idle");
+        model().stop(clips::kIdle);
     } else {
-        model().crossFade("idle");
+        model().crossFade(clips::kIdle);
     }
 }
 
 void AIfollow::walkRule() {
     if (busy()) {
-        model().stop("walk");
+        model().stop(clips::kWalk);
     } else {
-        model().crossFade("walk");
+        model().crossFade(clips::kWalk);
         DoorClosedVisible = false;
     }
 }
@@ -101,7 +102,7 @@ void AIfollow::smashWith(const std::string& clip) {
     navComponent->speed = 0;
     model()[clip].speed = kSmashClipSpeed;
     model().crossFade("smackDoor");
-    hand().play("MonsterHitDoor");
+    hand().play(clips::kMonsterHitDoor);
 }
 
 void AIfollow::motionSwitch() {
@@ -118,9 +119,9 @@ void AIfollow::motionSwitch() {
 
 void AIfollow::startWalking() {
     if (busy()) {
-        model().stop("walk");
+        model().stop(clips::kWalk);
     } else {
-        model().crossFade("walk");
+        model().crossFade(clips::kWalk);
     }
 }
 
@@ -255,7 +256,7 @@ void AIfollow::pursue() {
         }
     } else if (distance > attackRange && distance < seeRange) {
         attackingPlayer = false;
-        model().stop("attack");
+        model().stop(clips::kAttack);
         followPlayer();
     }
 }
@@ -276,7 +277,7 @@ void AIfollow::castRays() {
 void AIfollow::castSightRay() {
     RaycastHit hit;
     if (!sightRayHit(hit) || !seePlayer) return;
-    PlayerVisible = hit.tag() == "Player";
+    PlayerVisible = hit.tag() == tags::kPlayer;
     DoorClosedVisible = false;
     navComponent->stoppingDistance = kStoppingDistance;
 }
@@ -292,14 +293,14 @@ void AIfollow::castObstacleRays() {
 }
 
 void AIfollow::meetObstacle(const std::string& tag) {
-    if (tag == "doorClosed") {
+    if (tag == tags::kDoorClosed) {
         DoorClosedVisible = true;
         smashWith("smackDoor");
         navComponent->stoppingDistance = kStoppingDistance;
-    } else if (tag == "doorOpen") {
+    } else if (tag == tags::kDoorOpen) {
         DoorClosedVisible = false;
         navComponent->stoppingDistance = kStoppingDistance;
-    } else if (tag == "garderob") {
+    } else if (tag == tags::kGarderob) {
         DoorClosedVisible = false;
         navComponent->speed = 0;
         navComponent->stoppingDistance = kWardrobeStoppingDistance;
@@ -309,19 +310,19 @@ void AIfollow::meetObstacle(const std::string& tag) {
         model().stop("smackDoor");
         if (tag == "broken") {
             if (attackingPlayer) {
-                model().stop("walk");
+                model().stop(clips::kWalk);
             } else {
-                model().crossFade("walk");
+                model().crossFade(clips::kWalk);
             }
             navComponent->stoppingDistance = kStoppingDistance;
             navComponent->speed = paceSpeed();
         } else {
             navComponent->stoppingDistance = kStoppingDistance;
             if (seePlayer && attackingPlayer) {
-                model().stop("walk");
+                model().stop(clips::kWalk);
             } else {
                 navComponent->speed = paceSpeed();
-                model().crossFade("walk");
+                model().crossFade(clips::kWalk);
             }
         }
     }
@@ -335,7 +336,7 @@ void AIfollow::followPlayer() {
     if (!DoorClosedVisible) navComponent->speed = followSpeed;
     footsteps().FootstepHunt();
     walkRule();
-    model()["walk"].speed = kHuntWalkSpeed;
+    model()[clips::kWalk].speed = kHuntWalkSpeed;
     breathing().Hunting();
     followSound().monsterFollowSound();
     music().musicFadeDown();
@@ -349,7 +350,7 @@ void AIfollow::stopfollowPlayer() {
     if (!playerHiding) {
         navComponent->speed = paceSpeed();
         walkRule();
-        model()["walk"].speed = kPatrolWalkSpeed;
+        model()[clips::kWalk].speed = kPatrolWalkSpeed;
     }
     breathing().Walking();
     followSound().monsterFollowSoundStop();
@@ -357,7 +358,7 @@ void AIfollow::stopfollowPlayer() {
     roars().soundPlaying = false;
     roboteyeBack->setActive(true);
     handReset();
-    hand().rewind("MonsterHitDoor");
+    hand().rewind(clips::kMonsterHitDoor);
     startSequence(randomNavAfterAttack());
 }
 
@@ -394,10 +395,10 @@ Sequence AIfollow::attackPlayer() {
     numberRoar = static_cast<float>(random().range(1, 5));
     if (numberRoar == 2) roars().playRoar2();
     footsteps().FootstepStop();
-    model().stop("walk");
-    model()["attack"].speed = kSmashClipSpeed;
-    model().crossFade("attack");
-    model().playQueued("attack");
+    model().stop(clips::kWalk);
+    model()[clips::kAttack].speed = kSmashClipSpeed;
+    model().crossFade(clips::kAttack);
+    model().playQueued(clips::kAttack);
     co_await nextFrame();
     startHittingPlayer = true;
     co_await wait(kStrikeWindow);
@@ -439,7 +440,7 @@ Sequence AIfollow::randomNavAfterAttack() {
     co_await wait(kAfterAttackPause);
     DoorClosedVisible = false;
     walkRule();
-    model()["walk"].speed = kPatrolWalkSpeed;
+    model()[clips::kWalk].speed = kPatrolWalkSpeed;
     footsteps().FootstepWalk();
     attackingPlayer = false;
 }

@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/physics.h"
 #include "game/audio/PlayBackgroundSound.h"
+#include "game/common/names.h"
 #include "game/monster/FootstepSoundMonster.h"
 #include "game/monster/PLaySoundeffects.h"
 #include "game/monster/TeleportingStalker.h"
@@ -40,19 +41,19 @@ void AIfollow2::methods(Methods& m) {
 }
 
 void AIfollow2::startWalking() {
-    model().crossFade("walk");
+    model().crossFade(clips::kWalk);
 }
 
 void AIfollow2::walkAt(float agentSpeed, float walkClipSpeed) {
     navComponent->speed = agentSpeed;
-    model().crossFade("walk");
-    model()["walk"].speed = walkClipSpeed;
+    model().crossFade(clips::kWalk);
+    model()[clips::kWalk].speed = walkClipSpeed;
 }
 
 void AIfollow2::strike() {
-    model()["attack"].speed = kStrikeClipSpeed;
-    model().crossFade("attack");
-    hand().play("MonsterHitDoor");
+    model()[clips::kAttack].speed = kStrikeClipSpeed;
+    model().crossFade(clips::kAttack);
+    hand().play(clips::kMonsterHitDoor);
 }
 
 // --- each frame --------------------------------------------------------------------------
@@ -101,9 +102,9 @@ void AIfollow2::smashDoors() {
         if (DoorClosedVisible) {
             log().debug("8.1");
             if (seePlayer) {
-                hand().stop("MonsterHitDoor");
+                hand().stop(clips::kMonsterHitDoor);
             } else {
-                hand().play("MonsterHitDoor");
+                hand().play(clips::kMonsterHitDoor);
             }
         }
     } else if (breakDoor) {
@@ -120,7 +121,7 @@ void AIfollow2::smashDoors() {
         }
     } else if (DoorClosedVisible) {
         log().debug(stopFollow ? "4" : "5");
-        hand().play("MonsterHitDoor");
+        hand().play(clips::kMonsterHitDoor);
     }
 }
 
@@ -149,13 +150,13 @@ void AIfollow2::patrolFootstepsLatch() {
     if (distanceWaypoint < kLatchDistance && timerOnOff && waypointStop) {
         log().debug("15");
         footsteps().FootstepStop();
-        model().crossFade("idle");
+        model().crossFade(clips::kIdle);
         waypointStop = false;
     } else if (distanceWaypoint >= kLatchDistance && !timerOnOff && !playerHiding &&
                !waypointStop) {
         log().debug("16");
         footsteps().FootstepWalk();
-        model().crossFade("walk");
+        model().crossFade(clips::kWalk);
         waypointStop = true;
     }
 }
@@ -205,19 +206,19 @@ void AIfollow2::clearSight() {
 }
 
 void AIfollow2::seeTag(const std::string& tag) {
-    if (tag == "Player" && seePlayer) {
+    if (tag == tags::kPlayer && seePlayer) {
         PlayerVisible = true;
         DoorOpenVisible = false;
         DoorClosedVisible = false;
-    } else if (tag == "doorClosed") {
+    } else if (tag == tags::kDoorClosed) {
         if (seePlayer) log().debug("See Door Closed");
         DoorClosedVisible = true;
         PlayerVisible = false;
-    } else if (tag == "doorOpen") {
+    } else if (tag == tags::kDoorOpen) {
         if (seePlayer) log().debug("See Door Open");
         DoorOpenVisible = true;
         PlayerVisible = false;
-    } else if (tag == "garderob" && seePlayer) {
+    } else if (tag == tags::kGarderob && seePlayer) {
         log().debug("See Door Open");
         clearSight();
         garderobVisible = true;
@@ -250,14 +251,14 @@ void AIfollow2::stopfollowPlayer() {
     handReset();
     timerStop = false;
     log().debug("Stop Follow Player");
-    hand().rewind("MonsterHitDoor");
+    hand().rewind(clips::kMonsterHitDoor);
     startSequence(randomNavAfterAttack());
 }
 
 void AIfollow2::randomNav() {
     if (!timerOnOff || timer < kDwellSeconds) return;
     navComponent->speed = 0;
-    model().crossFade("idle");
+    model().crossFade(clips::kIdle);
     number = static_cast<float>(random().range(1, kWaypointCount + 1));
     log().debug("New Nav");
     newNav();
@@ -288,10 +289,10 @@ Sequence AIfollow2::attackPlayer() {
     }
     roars().playRoar2();
     footsteps().FootstepStop();
-    model().stop("walk");
-    model()["attack"].speed = kStrikeClipSpeed;
-    model().crossFade("attack");
-    model().playQueued("attack");
+    model().stop(clips::kWalk);
+    model()[clips::kAttack].speed = kStrikeClipSpeed;
+    model().crossFade(clips::kAttack);
+    model().playQueued(clips::kAttack);
     co_await nextFrame();
     startHittingPlayer = true;
     log().debug("Attack Player");
@@ -309,7 +310,7 @@ Sequence AIfollow2::playerStillHiding() {
     stopFollow = true;
     waypointStop = false;
     navComponent->speed = 0;
-    model().crossFade("idle");
+    model().crossFade(clips::kIdle);
     handReset();
     co_await wait(kLaterSearchPause);
     footsteps().FootstepStop();

@@ -2,6 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -12,8 +13,8 @@ void EnemyOpenDoors::fields(Fields& f) {
 }
 
 void EnemyOpenDoors::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Enemy")) return;
-    doorAnimation->get<Animation>().play("OpenDoor");
+    if (!other.gameObject().compareTag(tags::kEnemy)) return;
+    doorAnimation->get<Animation>().play(clips::kOpenDoor);
     navComponent = enemy->get<NavMeshAgent>();
     navComponent->speed = 0;
 }

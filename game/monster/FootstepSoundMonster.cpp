@@ -1,6 +1,6 @@
 #include "game/monster/FootstepSoundMonster.h"
 
-#include "game/monster/monsterSound.h"
+#include "game/common/monster_sound_loops.h"
 
 namespace velmora::game {
 

@@ -5,6 +5,7 @@
 #include "engine/animation.h"
 #include "engine/physics.h"
 #include "game/audio/PlayBackgroundSound.h"
+#include "game/common/names.h"
 #include "game/monster/FootstepSoundMonster.h"
 #include "game/monster/PLaySoundeffects.h"
 #include "game/monster/monsterBreathing.h"
@@ -77,9 +78,9 @@ bool HunterBase::stopped() const {
 }
 
 void HunterBase::handReset() {
-    hand().rewind("MonsterHitDoor");
-    hand().stop("MonsterHitDoor");
-    hand().rewind("MonsterHitDoor");
+    hand().rewind(clips::kMonsterHitDoor);
+    hand().stop(clips::kMonsterHitDoor);
+    hand().rewind(clips::kMonsterHitDoor);
 }
 
 void HunterBase::takeBearings() {
@@ -144,7 +145,7 @@ void HunterBase::start() {
     stopFollow = true;
     target = randomStartWaypoint();
     monsterHeadAnim->get<Animation>().play("MonsterHeadLook");
-    model()["walk"].speed = kPatrolWalkSpeed;
+    model()[clips::kWalk].speed = kPatrolWalkSpeed;
     startWalking();
     timer = kStartTimer;
     navComponent = gameObject().get<NavMeshAgent>();

@@ -1,5 +1,7 @@
 #include "game/monster/NPCMovement.h"
 
+#include "game/common/names.h"
+
 namespace velmora::game {
 
 namespace {
@@ -59,7 +61,7 @@ void NPCMovement::CheckIfVisible() {
 void NPCMovement::closeSighting(float distanceSqr) {
     playerHealthScript = target->gameObject().get<PlayerHealth>();
     GameObject* met = firstMet(velmoraLeft, playerRight, velmoraLeft, playerLeft);
-    if (!met || !met->compareTag("Player")) return;
+    if (!met || !met->compareTag(tags::kPlayer)) return;
     myState = NPC::Idle;
     if (distanceSqr < middleRangeSqr) turnPlayerToHer();
     drain(killTime);
@@ -70,7 +72,7 @@ void NPCMovement::middleSighting(float) {
     GameObject* met = firstMet(velmoraRight, playerRight, velmoraLeft, playerLeft);
     if (!met) return;
     playerHealthScript = target->gameObject().get<PlayerHealth>();
-    if (met->compareTag("Player")) {
+    if (met->compareTag(tags::kPlayer)) {
         myState = NPC::Idle;
         turnPlayerToHer();
         drain(kMiddleDrainRate);

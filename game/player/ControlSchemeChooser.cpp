@@ -1,6 +1,6 @@
 #include "game/player/ControlSchemeChooser.h"
 
-#include "game/menus/Visibility.h"
+#include "game/common/visibility.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/EpicCitadelControl.h"
 #include "game/player/FPSControllerNEW.h"

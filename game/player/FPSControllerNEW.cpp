@@ -4,6 +4,7 @@
 
 #include "engine/animation.h"
 #include "engine/audio.h"
+#include "game/common/names.h"
 #include "game/player/Footsteps.h"
 #include "game/player/PlayerHealth.h"
 
@@ -104,7 +105,7 @@ void FPSControllerNEW::setBand(float footstepPitch, float bobSpeed) {
 }
 
 void FPSControllerNEW::setBobSpeed(float bobSpeed) {
-    headBobAnimHolder->get<Animation>()["HeadBobAnimation"].speed = bobSpeed;
+    headBobAnimHolder->get<Animation>()[clips::kHeadBobAnimation].speed = bobSpeed;
 }
 
 }  // namespace velmora::game

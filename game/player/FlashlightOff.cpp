@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/render.h"
 #include "game/audio/PlaySounds.h"
+#include "game/common/names.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 
@@ -25,8 +26,8 @@ void FlashlightOff::fields(Fields& f) {
 }
 
 void FlashlightOff::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
-    animationHolder->get<Animation>().stop("HeadBobAnimation");
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
+    animationHolder->get<Animation>().stop(clips::kHeadBobAnimation);
     soundHolder->get<Footsteps>().gameObject().get<AudioSource>().stop();
     stopMovement->get<FPSControllerNEW>().setEnabled(false);
     touchArea->setActive(false);

@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/render.h"
 #include "game/audio/PlayMusic.h"
+#include "game/common/names.h"
 #include "game/monster/AIfollow.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -151,7 +152,7 @@ void PlayerHealth::freezeMonster() {
     hunter.PlayerDead = true;
     hunter.stopfollowPlayer();
     hunter.attackingPlayer = false;
-    momAnimHolder->get<Animation>().crossFade("idle");
+    momAnimHolder->get<Animation>().crossFade(clips::kIdle);
     monsterHand->setActive(false);
     target->setActive(false);
 }
@@ -165,7 +166,7 @@ void PlayerHealth::freezePlayer() {
          {&joystickMovement, &swipeMovement, &OptionButton, &gardeDoorsButton}) {
         (*control)->setActive(false);
     }
-    stopWalk->setTag("Untagged");
+    stopWalk->setTag(tags::kUntagged);
 }
 
 }  // namespace velmora::game

@@ -1,6 +1,6 @@
 #include "game/scares/CallOnFirstPlayerEntry.h"
 
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
 
 namespace velmora::game {
 

@@ -1,7 +1,7 @@
 #include "game/scares/FaceScareTrigger.h"
 
 #include "game/audio/PlaySounds.h"
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
 
 namespace velmora::game {
 

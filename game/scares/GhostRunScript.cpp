@@ -1,8 +1,8 @@
 #include "game/scares/GhostRunScript.h"
 
-#include "game/audio/soundPlay.h"
-#include "game/scares/apparitions.h"
-#include "game/scares/scareSteps.h"
+#include "game/common/apparitions.h"
+#include "game/common/scare_steps.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 

@@ -1,7 +1,7 @@
 #include "game/scares/KnarrIHus.h"
 
-#include "game/audio/soundPlay.h"
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 

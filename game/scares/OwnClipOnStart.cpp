@@ -1,6 +1,6 @@
 #include "game/scares/OwnClipOnStart.h"
 
-#include "game/scares/scareSteps.h"
+#include "game/common/scare_steps.h"
 
 namespace velmora::game {
 

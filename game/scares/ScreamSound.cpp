@@ -1,7 +1,7 @@
 #include "game/scares/ScreamSound.h"
 
 #include "engine/physics.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 

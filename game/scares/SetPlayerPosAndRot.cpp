@@ -2,7 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/render.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/sound_play.h"
 #include "game/scares/LookAtVelmoraFamily.h"
 
 namespace velmora::game {

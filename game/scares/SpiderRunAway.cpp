@@ -1,8 +1,9 @@
 #include "game/scares/SpiderRunAway.h"
 
+#include "game/common/apparitions.h"
+#include "game/common/names.h"
+#include "game/common/scare_steps.h"
 #include "game/scares/DestroySpider.h"
-#include "game/scares/apparitions.h"
-#include "game/scares/scareSteps.h"
 
 namespace velmora::game {
 
@@ -16,7 +17,7 @@ void SpiderRunAway::onTriggerEnter(Collider& other) {
     if (!isPlayer(other)) return;
     spiderAnim->get<DestroySpider>().destroy();
     playClip(*spiderAnim, "SpiderWalk2");
-    playClip(*spiderAnim2, "walk");
+    playClip(*spiderAnim2, clips::kWalk);
     destroy(gameObject());
 }
 

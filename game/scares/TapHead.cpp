@@ -1,7 +1,7 @@
 #include "game/scares/TapHead.h"
 
 #include "engine/physics.h"
-#include "game/world/taps.h"
+#include "game/common/taps.h"
 
 namespace velmora::game {
 

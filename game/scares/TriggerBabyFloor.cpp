@@ -1,7 +1,7 @@
 #include "game/scares/TriggerBabyFloor.h"
 
 #include "game/audio/playSoundEffects.h"
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
 
 namespace velmora::game {
 

@@ -1,6 +1,6 @@
 #include "game/scares/TriggerCrawlMan.h"
 
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
 
 namespace velmora::game {
 

@@ -1,8 +1,8 @@
 #include "game/scares/TriggerDoorSlam.h"
 
 #include "game/audio/PlaySounds.h"
-#include "game/scares/apparitions.h"
-#include "game/scares/scareSteps.h"
+#include "game/common/apparitions.h"
+#include "game/common/scare_steps.h"
 
 namespace velmora::game {
 

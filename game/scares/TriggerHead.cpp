@@ -1,8 +1,8 @@
 #include "game/scares/TriggerHead.h"
 
 #include "engine/animation.h"
-#include "game/audio/soundPlay.h"
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 

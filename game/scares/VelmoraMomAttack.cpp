@@ -1,8 +1,8 @@
 #include "game/scares/VelmoraMomAttack.h"
 
 #include "engine/animation.h"
+#include "game/common/apparitions.h"
 #include "game/scares/SeeVelmoraMom.h"
-#include "game/scares/apparitions.h"
 
 namespace velmora::game {
 

@@ -1,7 +1,7 @@
 #include "game/setup/RandomCrowBarPlace.h"
 
 #include "engine/engine.h"
-#include "game/setup/RandomLayout.h"
+#include "game/common/random_layout.h"
 
 namespace velmora::game {
 

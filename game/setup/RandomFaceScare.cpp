@@ -1,6 +1,6 @@
 #include "game/setup/RandomFaceScare.h"
 
-#include "game/setup/RandomLayout.h"
+#include "game/common/random_layout.h"
 
 namespace velmora::game {
 

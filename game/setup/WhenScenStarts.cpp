@@ -57,16 +57,20 @@ void WhenScenStarts::moveMomToStart() {
 }
 
 void WhenScenStarts::applyDifficulty() {
-    if (BetweenScenesValues::difficultyEasy) {
-        apply({5, 2.2f, 10, {}});
-    } else if (BetweenScenesValues::difficultyMedium) {
-        apply({10, 2.9f, 25, {&potion1_1, &potion1_2, &potion1_3}});
-    } else if (BetweenScenesValues::difficultyHard) {
-        apply({20,
-               3.2f,
-               40,
-               {&potion1_1, &potion2_1, &potion3_1, &potion1_2, &potion2_2, &potion3_2, &potion1_3,
-                &potion2_3, &potion3_3}});
+    // One row per difficulty: the flag the menu set, then what it sets in the house.
+    const std::pair<bool, DifficultyValues> table[] = {
+        {BetweenScenesValues::difficultyEasy, {5, 2.2f, 10, {}}},
+        {BetweenScenesValues::difficultyMedium,
+         {10, 2.9f, 25, {&potion1_1, &potion1_2, &potion1_3}}},
+        {BetweenScenesValues::difficultyHard,
+         {20,
+          3.2f,
+          40,
+          {&potion1_1, &potion2_1, &potion3_1, &potion1_2, &potion2_2, &potion3_2, &potion1_3,
+           &potion2_3, &potion3_3}}},
+    };
+    for (const auto& [chosen, values] : table) {
+        if (chosen) return apply(values);
     }
 }
 

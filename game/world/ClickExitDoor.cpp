@@ -5,13 +5,13 @@
 #include "game/audio/PlayBackgroundSound.h"
 #include "game/audio/PlayMusic.h"
 #include "game/audio/playSoundEffects.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/sound_play.h"
+#include "game/common/taps.h"
 #include "game/player/Footsteps.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/playerWin.h"
 #include "game/world/TextInactivate.h"
 #include "game/world/countBookPages.h"
-#include "game/world/taps.h"
 
 namespace velmora::game {
 

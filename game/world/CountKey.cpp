@@ -1,6 +1,6 @@
 #include "game/world/CountKey.h"
 
-#include "game/world/taps.h"
+#include "game/common/taps.h"
 
 namespace velmora::game {
 

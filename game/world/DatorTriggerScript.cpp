@@ -2,6 +2,7 @@
 
 #include "engine/physics.h"
 #include "game/audio/PlaySounds.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -13,7 +14,7 @@ void DatorTriggerScript::fields(Fields& f) {
 }
 
 void DatorTriggerScript::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Player")) startSequence(flashFace());
+    if (other.gameObject().compareTag(tags::kPlayer)) startSequence(flashFace());
 }
 
 Sequence DatorTriggerScript::flashFace() {

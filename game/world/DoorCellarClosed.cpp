@@ -2,7 +2,8 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/names.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 
@@ -13,8 +14,8 @@ void DoorCellarClosed::fields(Fields& f) {
 
 // Removing itself is what makes the slam happen only once a game.
 void DoorCellarClosed::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
-    animationHolder->get<Animation>().play("DoorCloseCellar");
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
+    animationHolder->get<Animation>().play(clips::kDoorCloseCellar);
     playAtPoint(*this, doorClosedLjud);
     destroy(gameObject());
 }

@@ -1,8 +1,8 @@
 #include "game/world/DoorHealth.h"
 
-#include "game/audio/soundPlay.h"
+#include "game/common/leaves.h"
+#include "game/common/sound_play.h"
 #include "game/monster/HunterBase.h"
-#include "game/world/leaves.h"
 
 namespace velmora::game {
 

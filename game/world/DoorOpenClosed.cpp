@@ -1,8 +1,9 @@
 #include "game/world/DoorOpenClosed.h"
 
 #include "engine/animation.h"
+#include "game/common/leaves.h"
+#include "game/common/names.h"
 #include "game/monster/HunterBase.h"
-#include "game/world/leaves.h"
 
 namespace velmora::game {
 
@@ -16,19 +17,19 @@ void DoorOpenClosed::fields(Fields& f) {
 
 void DoorOpenClosed::update() {
     Animation& animation = gameObject().get<Animation>();
-    if (!doorOpen && animation.isPlaying("dooropen")) {
+    if (!doorOpen && animation.isPlaying(clips::kDooropen)) {
         doorOpen = true;
         DoorMoving = true;
-        gameObject().setTag("Untagged");
+        gameObject().setTag(tags::kUntagged);
         startSequence(opening());
     }
     if (!doorOpen) return;
     // The cellar door's slam shuts it as surely as a tap: otherwise the shut leaf
     // would read "doorOpen" to the monster and to the next tap.
-    if (animation.isPlaying("doorclosed") || animation.isPlaying("DoorCloseCellar")) {
+    if (animation.isPlaying(clips::kDoorclosed) || animation.isPlaying(clips::kDoorCloseCellar)) {
         doorOpen = false;
         DoorMoving = true;
-        gameObject().setTag("Untagged");
+        gameObject().setTag(tags::kUntagged);
         startSequence(closing());
         doorCarve->setActive(false);
     }
@@ -38,14 +39,14 @@ Sequence DoorOpenClosed::opening() {
     co_await wait(kSwingSeconds);
     DoorMoving = false;
     monster->get<HunterBase>().breakDoor = false;
-    gameObject().setTag("doorOpen");
+    gameObject().setTag(tags::kDoorOpen);
     doorCarve->setActive(true);
 }
 
 Sequence DoorOpenClosed::closing() {
     co_await wait(kSwingSeconds);
     DoorMoving = false;
-    gameObject().setTag("doorClosed");
+    gameObject().setTag(tags::kDoorClosed);
 }
 
 void DoorOpenClosed::onTriggerEnter(Collider& other) {

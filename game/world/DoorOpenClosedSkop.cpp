@@ -1,6 +1,7 @@
 #include "game/world/DoorOpenClosedSkop.h"
 
 #include "engine/animation.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -9,9 +10,9 @@ void DoorOpenClosedSkop::fields(Fields& f) {
 }
 
 void DoorOpenClosedSkop::update() {
-    if (doorOpen || !gameObject().get<Animation>().isPlaying("OpenDoor")) return;
+    if (doorOpen || !gameObject().get<Animation>().isPlaying(clips::kOpenDoor)) return;
     doorOpen = true;
-    gameObject().setTag("Untagged");
+    gameObject().setTag(tags::kUntagged);
 }
 
 }  // namespace velmora::game

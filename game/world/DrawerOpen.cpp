@@ -1,6 +1,7 @@
 #include "game/world/DrawerOpen.h"
 
 #include "engine/animation.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -9,9 +10,9 @@ void DrawerOpen::fields(Fields& f) {
 }
 
 void DrawerOpen::update() {
-    if (doorOpen || !gameObject().get<Animation>().isPlaying("openDrawer")) return;
+    if (doorOpen || !gameObject().get<Animation>().isPlaying(clips::kOpenDrawer)) return;
     doorOpen = true;
-    gameObject().setTag("Untagged");
+    gameObject().setTag(tags::kUntagged);
 }
 
 }  // namespace velmora::game

@@ -1,6 +1,7 @@
 #include "game/world/GardeDoorOpen.h"
 
 #include "engine/animation.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -13,7 +14,7 @@ void GardeDoorOpen::update() {
     Animation& animation = gameObject().get<Animation>();
     if (!animation.isPlaying("openH") && !animation.isPlaying("openV")) return;
     doorOpen = true;
-    gameObject().setTag("Untagged");
+    gameObject().setTag(tags::kUntagged);
 }
 
 }  // namespace velmora::game

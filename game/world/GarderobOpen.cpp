@@ -1,6 +1,7 @@
 #include "game/world/GarderobOpen.h"
 
 #include "engine/animation.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -15,8 +16,8 @@ void GarderobOpen::update() {
     if (doorVopen || !gameObject().get<Animation>().isPlaying("openDoor")) return;
     doorVopen = true;
     doorHopen = true;
-    doorV->setTag("Untagged");
-    doorH->setTag("Untagged");
+    doorV->setTag(tags::kUntagged);
+    doorH->setTag(tags::kUntagged);
 }
 
 }  // namespace velmora::game

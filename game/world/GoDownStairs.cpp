@@ -1,5 +1,6 @@
 #include "game/world/GoDownStairs.h"
 
+#include "game/common/names.h"
 #include "game/monster/NPCMovement.h"
 
 namespace velmora::game {
@@ -10,7 +11,7 @@ void GoDownStairs::fields(Fields& f) {
 }
 
 void GoDownStairs::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
     ghostGirl->get<NPCMovement>().teleportPositionY = kCellarEscapeHeight;
 }
 

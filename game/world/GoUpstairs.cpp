@@ -1,5 +1,6 @@
 #include "game/world/GoUpstairs.h"
 
+#include "game/common/names.h"
 #include "game/monster/NPCMovement.h"
 
 namespace velmora::game {
@@ -10,7 +11,7 @@ void GoUpstairs::fields(Fields& f) {
 }
 
 void GoUpstairs::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
     ghostGirl->get<NPCMovement>().teleportPositionY = kGroundFloorEscapeHeight;
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/HidingTrigger.h"
 
 #include "engine/physics.h"
+#include "game/common/names.h"
 #include "game/monster/HunterBase.h"
 
 namespace velmora::game {
@@ -10,11 +11,13 @@ void HidingTrigger::fields(Fields& f) {
 }
 
 void HidingTrigger::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Player")) monster->get<HunterBase>().playerHiding = true;
+    if (other.gameObject().compareTag(tags::kPlayer))
+        monster->get<HunterBase>().playerHiding = true;
 }
 
 void HidingTrigger::onTriggerExit(Collider& other) {
-    if (other.gameObject().compareTag("Player")) monster->get<HunterBase>().playerHiding = false;
+    if (other.gameObject().compareTag(tags::kPlayer))
+        monster->get<HunterBase>().playerHiding = false;
 }
 
 }  // namespace velmora::game

@@ -1,12 +1,13 @@
 #include "game/world/OpenDoor.h"
 
 #include "engine/animation.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/names.h"
+#include "game/common/sound_play.h"
+#include "game/common/taps.h"
 #include "game/player/PlayerHealth.h"
 #include "game/world/CountKey.h"
 #include "game/world/OpenGardeDoors.h"
 #include "game/world/TextInactivate.h"
-#include "game/world/taps.h"
 
 namespace velmora::game {
 
@@ -31,21 +32,21 @@ void OpenDoor::update() {
 }
 
 void OpenDoor::act(GameObject& hit) {
-    if (hit.compareTag("doorClosed")) {
+    if (hit.compareTag(tags::kDoorClosed)) {
         playAtPoint(*this, Doorljud);
-        hit.get<Animation>().play("dooropen");
-    } else if (hit.compareTag("doorOpen")) {
+        hit.get<Animation>().play(clips::kDooropen);
+    } else if (hit.compareTag(tags::kDoorOpen)) {
         playAtPoint(*this, DoorClosedljud);
-        hit.get<Animation>().play("doorclosed");
+        hit.get<Animation>().play(clips::kDoorclosed);
     } else if (hit.compareTag("gardeDoorOpenH") || hit.compareTag("gardeDoorOpenV")) {
         playAtPoint(*this, gardeDoorljud);
         hit.get<OpenGardeDoors>().openDoors();
-    } else if (hit.compareTag("doorLocked")) {
+    } else if (hit.compareTag(tags::kDoorLocked)) {
         unlockOrRefuse(hit);
     } else if (hit.compareTag("drawer")) {
         playAtPoint(*this, drawerljud);
-        hit.get<Animation>().play("openDrawer");
-        hit.setTag("Untagged");
+        hit.get<Animation>().play(clips::kOpenDrawer);
+        hit.setTag(tags::kUntagged);
     }
 }
 
@@ -53,7 +54,7 @@ void OpenDoor::unlockOrRefuse(GameObject& hit) {
     CountKey& counter = keyCounterHolder->get<CountKey>();
     if (counter.keys > 0) {
         playAtPoint(*this, DoorUnLockedljud);
-        hit.get<Animation>().play("dooropen");
+        hit.get<Animation>().play(clips::kDooropen);
         counter.countDownKey();
         TextInactivate::show(*this, *oneKeyUsedSkylt);
     } else {

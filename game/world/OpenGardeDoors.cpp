@@ -1,7 +1,8 @@
 #include "game/world/OpenGardeDoors.h"
 
 #include "engine/animation.h"
-#include "game/world/leaves.h"
+#include "game/common/leaves.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -15,7 +16,7 @@ void OpenGardeDoors::methods(Methods& m) {
 }
 
 void OpenGardeDoors::update() {
-    if (!animationHolder->get<Animation>().isPlaying("gardeOpen")) return;
+    if (!animationHolder->get<Animation>().isPlaying(clips::kGardeOpen)) return;
     DoorMoving = true;
     startSequence(swing());
 }
@@ -30,7 +31,7 @@ void OpenGardeDoors::onTriggerEnter(Collider& other) {
 }
 
 void OpenGardeDoors::openDoors() {
-    animationHolder->get<Animation>().play("gardeOpen");
+    animationHolder->get<Animation>().play(clips::kGardeOpen);
 }
 
 }  // namespace velmora::game

@@ -2,8 +2,8 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
-#include "game/audio/soundPlay.h"
-#include "game/world/taps.h"
+#include "game/common/sound_play.h"
+#include "game/common/taps.h"
 
 namespace velmora::game {
 

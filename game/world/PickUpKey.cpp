@@ -1,7 +1,8 @@
 #include "game/world/PickUpKey.h"
 
 #include "engine/physics.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/names.h"
+#include "game/common/sound_play.h"
 #include "game/world/CountKey.h"
 
 namespace velmora::game {
@@ -12,7 +13,7 @@ void PickUpKey::fields(Fields& f) {
 }
 
 void PickUpKey::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("key")) return;
+    if (!other.gameObject().compareTag(tags::kKey)) return;
     scriptHolder->get<CountKey>().countUpKey();
     playAtPoint(*this, pickup);
     destroy(other.gameObject());

@@ -1,11 +1,12 @@
 #include "game/world/PickUpObject.h"
 
-#include "game/audio/soundPlay.h"
+#include "game/common/names.h"
+#include "game/common/sound_play.h"
+#include "game/common/taps.h"
 #include "game/player/PlayerHealth.h"
 #include "game/world/CountKey.h"
 #include "game/world/TextInactivate.h"
 #include "game/world/countBookPages.h"
-#include "game/world/taps.h"
 
 namespace velmora::game {
 
@@ -29,7 +30,7 @@ void PickUpObject::update() {
 void PickUpObject::take(GameObject& item) {
     if (item.compareTag("potion")) {
         drinkOrRefuse(item);
-    } else if (item.compareTag("key")) {
+    } else if (item.compareTag(tags::kKey)) {
         scriptHolderKey->get<CountKey>().countUpKey();
         playAtPoint(*this, pickupKey);
         destroy(item);

@@ -1,6 +1,7 @@
 #include "game/world/breakDoorTrigger.h"
 
 #include "engine/physics.h"
+#include "game/common/names.h"
 #include "game/monster/HunterBase.h"
 
 namespace velmora::game {
@@ -10,11 +11,11 @@ void breakDoorTrigger::fields(Fields& f) {
 }
 
 void breakDoorTrigger::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Enemy")) monster->get<HunterBase>().breakDoor = true;
+    if (other.gameObject().compareTag(tags::kEnemy)) monster->get<HunterBase>().breakDoor = true;
 }
 
 void breakDoorTrigger::onTriggerExit(Collider& other) {
-    if (other.gameObject().compareTag("Enemy")) monster->get<HunterBase>().breakDoor = false;
+    if (other.gameObject().compareTag(tags::kEnemy)) monster->get<HunterBase>().breakDoor = false;
 }
 
 }  // namespace velmora::game

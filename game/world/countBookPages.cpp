@@ -1,7 +1,7 @@
 #include "game/world/countBookPages.h"
 
+#include "game/common/taps.h"
 #include "game/world/TextInactivate.h"
-#include "game/world/taps.h"
 
 namespace velmora::game {
 

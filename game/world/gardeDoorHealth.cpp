@@ -1,9 +1,10 @@
 #include "game/world/gardeDoorHealth.h"
 
 #include "engine/physics.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/leaves.h"
+#include "game/common/names.h"
+#include "game/common/sound_play.h"
 #include "game/monster/HunterBase.h"
-#include "game/world/leaves.h"
 
 namespace velmora::game {
 
@@ -45,11 +46,11 @@ Sequence gardeDoorHealth::breakDoors() {
 }
 
 void gardeDoorHealth::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Enemy")) monster->get<HunterBase>().breakDoor = true;
+    if (other.gameObject().compareTag(tags::kEnemy)) monster->get<HunterBase>().breakDoor = true;
 }
 
 void gardeDoorHealth::onTriggerExit(Collider& other) {
-    if (other.gameObject().compareTag("Enemy")) monster->get<HunterBase>().breakDoor = false;
+    if (other.gameObject().compareTag(tags::kEnemy)) monster->get<HunterBase>().breakDoor = false;
 }
 
 }  // namespace velmora::game

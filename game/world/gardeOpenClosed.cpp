@@ -1,7 +1,8 @@
 #include "game/world/gardeOpenClosed.h"
 
 #include "engine/animation.h"
-#include "game/audio/soundPlay.h"
+#include "game/common/names.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 
@@ -16,18 +17,18 @@ void gardeOpenClosed::fields(Fields& f) {
 
 void gardeOpenClosed::update() {
     Animation& animation = gameObject().get<Animation>();
-    if (!doorOpen && animation.isPlaying("gardeOpen")) {
+    if (!doorOpen && animation.isPlaying(clips::kGardeOpen)) {
         doorOpen = true;
-        doorH->setTag("garderob");
-        doorV->setTag("garderob");
+        doorH->setTag(tags::kGarderob);
+        doorV->setTag(tags::kGarderob);
     }
     if (!doorOpen) return;
-    if (animation.isPlaying("gardeClosed")) {
+    if (animation.isPlaying(clips::kGardeClosed)) {
         doorOpen = false;
-        gameObject().setTag("garderob");
+        gameObject().setTag(tags::kGarderob);
         if (triggerAktiverad) return;
-        doorH->setTag("garderob");
-        doorV->setTag("garderob");
+        doorH->setTag(tags::kGarderob);
+        doorV->setTag(tags::kGarderob);
     }
 }
 

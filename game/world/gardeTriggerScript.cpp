@@ -2,6 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/physics.h"
+#include "game/common/names.h"
 #include "game/monster/HunterBase.h"
 #include "game/world/gardeOpenClosed.h"
 #include "game/world/klickGardeCloseButton.h"
@@ -15,7 +16,7 @@ void gardeTriggerScript::fields(Fields& f) {
 }
 
 void gardeTriggerScript::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
     closeGardeDoors->setActive(true);
     monster->get<HunterBase>().playerHiding = true;
     triggerHolder->get<gardeOpenClosed>().triggerAktiverad = true;
@@ -23,13 +24,13 @@ void gardeTriggerScript::onTriggerEnter(Collider& other) {
 
 // Leaving with the doors shut opens them without a sound and resets the button.
 void gardeTriggerScript::onTriggerExit(Collider& other) {
-    if (!other.gameObject().compareTag("Player")) return;
+    if (!other.gameObject().compareTag(tags::kPlayer)) return;
     closeGardeDoors->setActive(false);
     monster->get<HunterBase>().playerHiding = false;
     triggerHolder->get<gardeOpenClosed>().triggerAktiverad = false;
     klickGardeCloseButton& button = closeGardeDoors->get<klickGardeCloseButton>();
     if (!button.gardeOpen) return;
-    triggerHolder->get<Animation>().play("gardeOpen");
+    triggerHolder->get<Animation>().play(clips::kGardeOpen);
     button.gardeOpen = false;
 }
 

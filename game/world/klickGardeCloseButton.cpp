@@ -1,6 +1,7 @@
 #include "game/world/klickGardeCloseButton.h"
 
 #include "engine/animation.h"
+#include "game/common/names.h"
 #include "game/world/gardeOpenClosed.h"
 
 namespace velmora::game {
@@ -23,11 +24,11 @@ void klickGardeCloseButton::press() {
     Animation& animation = gardeDoors->get<Animation>();
     gardeOpenClosed& doors = gardeDoors->get<gardeOpenClosed>();
     if (gardeOpen) {
-        animation.play("gardeOpen");
+        animation.play(clips::kGardeOpen);
         doors.openDoor();
         gardeOpen = false;
     } else {
-        animation.play("gardeClosed");
+        animation.play(clips::kGardeClosed);
         doors.closeDoor();
         gardeOpen = true;
     }

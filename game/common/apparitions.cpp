@@ -1,5 +1,6 @@
-#include "game/scares/apparitions.h"
+#include "game/common/apparitions.h"
 
+#include "game/common/names.h"
 #include "game/player/FPSControllerNEW.h"
 
 namespace velmora::game {
@@ -13,7 +14,7 @@ void setPlayerFree(const Ref<GameObject>& stopMovement, const Ref<GameObject>& t
 }  // namespace
 
 bool isPlayer(const Collider& other) {
-    return other.gameObject().compareTag("Player");
+    return other.gameObject().compareTag(tags::kPlayer);
 }
 
 void freezePlayer(const Ref<GameObject>& stopMovement, const Ref<GameObject>& touchArea) {

@@ -1,4 +1,4 @@
-#include "game/scares/scareSteps.h"
+#include "game/common/scare_steps.h"
 
 #include "engine/animation.h"
 

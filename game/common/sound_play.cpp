@@ -1,4 +1,4 @@
-#include "game/audio/soundPlay.h"
+#include "game/common/sound_play.h"
 
 namespace velmora::game {
 

@@ -1,4 +1,4 @@
-#include "game/world/taps.h"
+#include "game/common/taps.h"
 
 #include <charconv>
 

@@ -1,7 +1,8 @@
-#include "game/world/leaves.h"
+#include "game/common/leaves.h"
 
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "game/common/names.h"
 
 namespace velmora::game {
 
@@ -16,7 +17,7 @@ Collider& solidColliderOf(const GameObject& leaf) {
 }  // namespace
 
 void passThroughWhileSwinging(const Component& leaf, Collider& entering, bool swinging) {
-    if (swinging && !entering.gameObject().compareTag("Player")) return;
+    if (swinging && !entering.gameObject().compareTag(tags::kPlayer)) return;
     leaf.physics().ignoreCollision(solidColliderOf(leaf.gameObject()), entering, swinging);
 }
 

@@ -1,4 +1,4 @@
-#include "game/menus/TouchPick.h"
+#include "game/common/touch_pick.h"
 
 #include "engine/input.h"
 #include "engine/physics.h"

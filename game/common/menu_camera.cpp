@@ -1,4 +1,4 @@
-#include "game/menus/MenuCamera.h"
+#include "game/common/menu_camera.h"
 
 #include "engine/animation.h"
 #include "game/menus/SoundHolder.h"

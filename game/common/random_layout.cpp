@@ -1,4 +1,4 @@
-#include "game/setup/RandomLayout.h"
+#include "game/common/random_layout.h"
 
 #include "engine/engine.h"
 
