@@ -1,30 +1,12 @@
 #include "platform/ads/advert_overlay.h"
 
+#include "platform/ui/overlay_parts.h"
+
 namespace velmora {
 
-namespace {
-
-GameObject& child(Scene& scene, GameObject& parent, const char* name) {
-    return scene.createObject(name, &parent.transform());
-}
-
-void fillParent(UiRect& rect) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-}
-
-Text& addText(GameObject& object, std::string text, int size) {
-    Text& label = object.add<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.color = {1, 1, 1, 1};
-    label.raycastTarget = false;
-    return label;
-}
-
-}  // namespace
+using overlay::addText;
+using overlay::child;
+using overlay::fillParent;
 
 AdvertOverlay::AdvertOverlay(Scene& scene, bool personalised, Callbacks callbacks) {
     GameObject& root = scene.createObject("Advert");
@@ -33,14 +15,14 @@ AdvertOverlay::AdvertOverlay(Scene& scene, bool personalised, Callbacks callback
     canvas.sortingOrder = kSortingOrder;
     root_ = root;
 
-    GameObject& picture = child(scene, root, "Picture");
+    GameObject& picture = child(root, "Picture");
     fillParent(picture.add<UiRect>());
     picture.add<Image>().color = {0.08f, 0.1f, 0.16f, 1};
     picture.add<Button>().onClick().addListener(callbacks.clicked);
 
-    GameObject& title = child(scene, picture, "Title");
+    GameObject& title = child(picture, "Title");
     addText(title, "Advert", 64);
-    GameObject& kind = child(scene, picture, "Kind");
+    GameObject& kind = child(picture, "Kind");
     UiRect& kindRect = kind.add<UiRect>();
     kindRect.anchorMin = {0, 0};
     kindRect.anchorMax = {1, 0};
@@ -49,7 +31,7 @@ AdvertOverlay::AdvertOverlay(Scene& scene, bool personalised, Callbacks callback
     kindRect.sizeDelta = {0, 60};
     label_ = addText(kind, personalised ? "Personalised advert" : "Advert not personalised", 28);
 
-    GameObject& close = child(scene, root, "Close");
+    GameObject& close = child(root, "Close");
     UiRect& closeRect = close.add<UiRect>();
     closeRect.anchorMin = closeRect.anchorMax = {1, 1};
     closeRect.pivot = {1, 1};
@@ -59,7 +41,7 @@ AdvertOverlay::AdvertOverlay(Scene& scene, bool personalised, Callbacks callback
     Button& closeButton = close.add<Button>();
     closeButton.onClick().addListener(callbacks.closed);
     closeButton_ = closeButton;
-    GameObject& cross = child(scene, close, "Cross");
+    GameObject& cross = child(close, "Cross");
     addText(cross, "X", 48).color = {0.1f, 0.1f, 0.1f, 1};
     close.setActive(false);
 }

@@ -55,10 +55,12 @@ class FramePacer {
 int run(const RunOptions& options, const RegisterComponents& registerGame, std::ostream& out,
         std::ostream& err) {
     std::unique_ptr<Engine> engine;
+    FileSceneManager* files = nullptr;
     try {
         engine = makeEngine(options);
         registerGame(engine->registry());
         auto& scenes = static_cast<FileSceneManager&>(engine->scenes());
+        files = &scenes;
         if (!options.scene.empty()) {
             scenes.loadNow(options.scene);
         } else if (scenes.count() > 0) {
@@ -86,7 +88,8 @@ int run(const RunOptions& options, const RegisterComponents& registerGame, std::
         if (engine->app().quitRequested()) break;
     }
 
-    int status = 0;
+    // A level that would not load is a bad scene file, though the player could go on.
+    int status = files->failedLoads() > 0 ? 2 : 0;
     if (!options.screenshot.empty() && !engine->render().saveScreenshot(options.screenshot)) {
         status = 2;
     }

@@ -62,7 +62,19 @@ void GameObject::refreshActiveState() {
 
 void GameObject::dontDestroyOnLoad() {
     // Only whole trees survive; a child's wish applies to its root, as it must go along.
-    transform_.root().gameObject().persistent_ = true;
+    GameObject& root = transform_.root().gameObject();
+    if (root.persistent_) return;
+    // A survivor is the only one of its name. A scene visited again brings its holder
+    // again; that copy goes, and the scene's references find the survivor, which carries
+    // the state of the games before.
+    for (GameObject* other : scene().roots()) {
+        if (other != &root && other->persistent_ && !other->pendingDestroy_ &&
+            other->name() == root.name()) {
+            scene().destroy(root);
+            return;
+        }
+    }
+    root.persistent_ = true;
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component, std::string className) {

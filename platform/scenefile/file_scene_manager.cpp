@@ -60,8 +60,12 @@ bool FileSceneManager::applyPendingLoad(BackendKey) {
         loadNow(next);
         return true;
     } catch (const SceneFileError& e) {
-        // The player stays where they were rather than in an empty scene.
+        // The player stays where they were rather than in an empty scene, and is told.
         engine_.log().error(e.what());
+        ++failedLoads_;
+        errorPanel_.reset();
+        errorPanel_ =
+            std::make_unique<LoadErrorPanel>(engine_.scene(), e.what(), [this] { load(0); });
         return false;
     }
 }
@@ -85,6 +89,7 @@ void FileSceneManager::loadNow(std::string_view nameOrPath) {
         std::filesystem::path(nameOrPath).extension() == ".yaml" ? stem : std::string(nameOrPath);
     activeIndex_ = indexOf(activeName_);
     scene.setIdentity(activeName_, activeIndex_, backendKey());
+    errorPanel_.reset();
     scene.wake(built.sleeping, backendKey());
     engine_.notifySceneLoaded();
 }

@@ -3,10 +3,12 @@
 // index or path.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/scenefile/load_error_panel.h"
 #include "platform/scenefile/scene_loader.h"
 
 namespace velmora {
@@ -36,6 +38,10 @@ class FileSceneManager : public SceneManager {
     std::filesystem::path fileFor(std::string_view nameOrPath) const;
 
     SceneLoader& loader() { return loader_; }
+    // Loads the game asked for that were refused; each showed the player why.
+    int failedLoads() const { return failedLoads_; }
+    // The panel of the last refused load while it is up, or nullptr.
+    const LoadErrorPanel* errorPanel() const { return errorPanel_.get(); }
 
   private:
     Engine& engine_;
@@ -45,6 +51,8 @@ class FileSceneManager : public SceneManager {
     std::string activeName_;
     int activeIndex_ = -1;
     std::optional<std::string> pending_;
+    int failedLoads_ = 0;
+    std::unique_ptr<LoadErrorPanel> errorPanel_;
 };
 
 }  // namespace velmora

@@ -115,9 +115,12 @@ struct SceneLoader::Context {
     std::vector<Override> overrides;
 
     // Roots by name, made when the first reference is resolved: by then every object
-    // of the build exists.
+    // of the build exists. Survivors of earlier scenes are kept apart, as they win.
     std::multimap<std::string, GameObject*> rootsByName;
+    std::multimap<std::string, GameObject*> survivorsByName;
+    bool indexed = false;
     void indexRoots();
+    GameObject* root(const std::string& name, const Located& where, const std::string& path);
 
     GameObject* resolve(const std::string& text, const Located& where, GameObject* prefabRoot);
 };
@@ -168,22 +171,42 @@ GameObject* SceneLoader::Context::resolve(const std::string& text, const Located
     const std::string rootName(path.substr(0, slash));
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (rootsByName.empty()) indexRoots();
-    auto [first, last] = rootsByName.equal_range(rootName);
+    GameObject* found = root(rootName, where, text);
+    return found ? walk(found, rest, where, text) : nullptr;
+}
+
+namespace {
+GameObject* onlyOne(const std::multimap<std::string, GameObject*>& byName, const std::string& name,
+                    const Located& where, const std::string& path) {
+    auto [first, last] = byName.equal_range(name);
     if (first == last) return nullptr;
     if (std::next(first) != last) {
-        where.fail("ambiguous reference " + text + ": two objects named '" + rootName +
+        where.fail("ambiguous reference " + path + ": two objects named '" + name +
                    "' side by side");
     }
-    return walk(first->second, rest, where, text);
+    return first->second;
+}
+}  // namespace
+
+// A survivor of an earlier scene goes before an object of this build of the same name:
+// a scene that made a holder brings it again on its next visit, and the copy that
+// carries the state is the one that survived.
+GameObject* SceneLoader::Context::root(const std::string& name, const Located& where,
+                                       const std::string& path) {
+    if (!indexed) indexRoots();
+    if (GameObject* survivor = onlyOne(survivorsByName, name, where, path)) return survivor;
+    return onlyOne(rootsByName, name, where, path);
 }
 
 void SceneLoader::Context::indexRoots() {
+    indexed = true;
     std::set<GameObject*> ours(roots.begin(), roots.end());
     for (GameObject* r : roots) rootsByName.emplace(r->name(), r);
-    // Objects that survived from earlier scenes can be referred to as well.
     for (GameObject* r : engine.scene().roots()) {
-        if (!ours.contains(r) && (searchWholeScene || r->persistent()) && !r->pendingDestroy()) {
+        if (ours.contains(r) || r->pendingDestroy()) continue;
+        if (r->persistent()) {
+            survivorsByName.emplace(r->name(), r);
+        } else if (searchWholeScene) {
             rootsByName.emplace(r->name(), r);
         }
     }
@@ -470,7 +493,7 @@ std::string defaultName(const Located& definition) {
 SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
                                               const std::filesystem::path& dir, bool wakeNow,
                                               bool wholeScene) {
-    Context context{engine_, {}, {}, wholeScene, {}, {}, {}};
+    Context context{engine_, {}, {}, wholeScene, {}, {}, {}, {}, false};
     Scene& scene = engine_.scene();
     scene.beginBatch(backendKey());
     std::vector<GameObject*> inactive;

@@ -159,6 +159,29 @@ TEST_F(SceneFiles, DuplicateSiblingNamesAreFineUntilAPathUsesThem) {
     EXPECT_EQ(engine.scene().objects().size(), 2u);
 }
 
+// Marks its object to outlive scene loads, as the game's holders do.
+class Keeper : public Component {
+  public:
+    void awake() override { gameObject().dontDestroyOnLoad(); }
+};
+
+TEST_F(SceneFiles, ASurvivorIsTheOnlyOneOfItsNameAndReferencesToThatNameFindIt) {
+    engine.registry().add<Keeper>("Keeper");
+    GameObject& survivor = *engine.load("objects: [{name: Holder, components: [Keeper: {}]}]")[0];
+    engine.load(R"(objects:
+  - name: Holder
+    components: [Keeper: {}]
+  - name: User
+    components: [Everything: {other: "@Holder"}]
+)");
+    EXPECT_EQ(engine.get<Everything>("@User").other.get(), &survivor);
+    engine.step();
+    int holders = 0;
+    for (GameObject* root : engine.scene().roots()) holders += root->name() == "Holder";
+    EXPECT_EQ(holders, 1);
+    EXPECT_FALSE(survivor.destroyed());
+}
+
 TEST_F(SceneFiles, InspectPrintsValuesAsTheFilesWriteThem) {
     engine.load(R"(
 objects:
