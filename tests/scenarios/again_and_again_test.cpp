@@ -28,6 +28,8 @@ namespace {
 
 using testing::TestEngine;
 
+constexpr float kChosenSensitivity = 222;
+
 enum class Level { House, Attic };
 enum class Ending { Death, Win, Quit };
 
@@ -56,7 +58,6 @@ class AgainAndAgain : public ::testing::TestWithParam<Evening> {
         engine.loadScene("Menu");
         engine.step();
     }
-    ~AgainAndAgain() override { saveSensitivityData::sliderValue = 0; }
 
     const std::string& sceneName() { return engine.engine().scenes().activeName(); }
     int failedLoads() {
@@ -144,8 +145,16 @@ TEST_P(AgainAndAgain, ThreeGamesFromTheMenuEachStartAndEndInTheMenu) {
         ASSERT_EQ(holders.size(), 1u);
         if (!firstSensitivityHolder) firstSensitivityHolder = holders[0];
         EXPECT_EQ(holders[0], firstSensitivityHolder) << "the holder of the first game survives";
-        EXPECT_EQ(engine.get<CameraFollowExample>("@Player/Head/Main Camera").senseHolder.get(),
-                  firstSensitivityHolder);
+        const auto& look = engine.get<CameraFollowExample>("@Player/Head/Main Camera");
+        EXPECT_EQ(look.senseHolder.get(), firstSensitivityHolder);
+        if (played == 1) {
+            // As the options slider sets it and closing the options keeps it.
+            auto& sensitivity = holders[0]->get<saveSensitivityData>();
+            sensitivity.sliderValue = kChosenSensitivity;
+            sensitivity.SaveData();
+        } else {
+            EXPECT_EQ(look.YawSpeed, kChosenSensitivity) << "the first game's choice looks on";
+        }
 
         engine.stepSeconds(1);
         switch (game.ending) {
