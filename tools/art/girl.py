@@ -7,7 +7,6 @@ the middle of her face (1.2 up), ArmL/ArmR at the shoulders (0.97 up, 0.2 out),
 LegL/LegR at the hips (0.4 up, 0.08 out).
 """
 
-import random
 import sys
 
 from mathutils import Vector
@@ -17,11 +16,9 @@ import figure  # noqa: E402
 import pictures  # noqa: E402
 import shapes  # noqa: E402
 
-shapes.empty_scene()
-random.seed(11)
+hair, _ = figure.start(11)
 
 skin = shapes.material("Skin", (0.52, 0.55, 0.57), emission=(0.05, 0.055, 0.06), roughness=0.7)
-hair = shapes.material("Hair", (0.015, 0.015, 0.016), roughness=0.45)
 cloth = shapes.material("Nightdress", (0.98, 1.04, 1.12), emission=(0.07, 0.07, 0.08), roughness=0.95,
                         picture=pictures.save(pictures.stained_cloth(128), shapes.SCRATCH, "girl_nightdress"))
 

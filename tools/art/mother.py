@@ -7,7 +7,6 @@ Dress at the hips (1.0 up), Head at the neck (2.25), ArmL/ArmR at the shoulders
 does; a scene entry with `node:` takes one piece.
 """
 
-import random
 import sys
 
 from mathutils import Vector
@@ -17,12 +16,9 @@ import figure  # noqa: E402
 import pictures  # noqa: E402
 import shapes  # noqa: E402
 
-shapes.empty_scene()
-random.seed(7)
+hair, hollow = figure.start(7)
 
 skin = shapes.material("Skin", (0.6, 0.63, 0.62), emission=(0.04, 0.045, 0.045), roughness=0.6)
-hair = shapes.material("Hair", (0.018, 0.016, 0.015), roughness=0.45)
-hollow = shapes.material("Hollow", (0.0, 0.0, 0.0), roughness=1.0)
 cloth = shapes.material("Dress", (1, 1, 1), roughness=0.95,
                         picture=pictures.save(pictures.stained_cloth(256), shapes.SCRATCH, "mother_dress"))
 

@@ -10,11 +10,7 @@ from mathutils import Vector
 
 sys.path.insert(0, __import__("os").path.dirname(__file__) + "/lib")
 import shapes  # noqa: E402
-
-
-def game(x, y, z):
-    """A point written in the game's axes (x right, y up, z forward)."""
-    return Vector((-x, -z, y))
+from shapes import game  # noqa: E402
 
 
 def key():

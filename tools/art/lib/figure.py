@@ -11,6 +11,16 @@ from mathutils import Vector, noise
 import shapes
 
 
+def start(seed):
+    """An empty scene, the random numbers at `seed`, and the materials every figure
+    shares: black hair and the black of hollows."""
+    shapes.empty_scene()
+    random.seed(seed)
+    hair = shapes.material("Hair", (0.016, 0.015, 0.015), roughness=0.45)
+    hollow = shapes.material("Hollow", (0.0, 0.0, 0.0), roughness=1.0)
+    return hair, hollow
+
+
 def dress(name, rings, origin, mat, fold_below, thickness=0.015):
     """Oval rings (z, half width, half depth) from the ragged hem up to the neck; cloth
     folds below `fold_below`, deepening toward the hem."""

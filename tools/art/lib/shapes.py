@@ -20,6 +20,11 @@ from mathutils import Vector, noise
 MODELS, SCRATCH = sys.argv[sys.argv.index("--") + 1 :][:2]
 
 
+def game(x, y, z):
+    """A point written in the game's axes (x right, y up, z forward) as Blender places it."""
+    return Vector((-x, -z, y))
+
+
 def empty_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
 
