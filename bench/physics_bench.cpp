@@ -1,8 +1,11 @@
-// Ray casts against a scene of 2,000 boxes, and the cost of a fixed step over it.
+// Ray casts against a scene of 2,000 boxes, the cost of a fixed step over it, and how the
+// cost of trigger volumes grows with their number.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
+#include <vector>
 
 #include "engine/physics.h"
 #include "tests/support/test_engine.h"
@@ -61,6 +64,42 @@ void FixedStep(benchmark::State& state) {
     for (auto _ : state) physics.step(Time::kDefaultFixedStep);
 }
 BENCHMARK(FixedStep)->Unit(benchmark::kMicrosecond);
+
+// Trigger volumes laid out one to every 4 x 4 square, so that the ground grows with their
+// number, and ten kinematic bodies walking circles across it: the step should cost by what
+// moves, not by how many volumes wait.
+void TriggerStep(benchmark::State& state) {
+    TestEngine engine;
+    const int count = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(std::ceil(std::sqrt(float(count))));
+    for (int i = 0; i < count; ++i) {
+        GameObject& volume = engine.scene().createObject("Volume");
+        volume.transform().setPosition({float(i % side) * 4, 1, float(i / side) * 4});
+        auto& box = volume.add<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {2, 2, 2};
+    }
+    std::vector<Transform*> walkers;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& walker = engine.scene().createObject("Walker");
+        walker.add<SphereCollider>();
+        walker.add<Rigidbody>().isKinematic = true;
+        walkers.push_back(&walker.transform());
+    }
+    const float reach = float(side) * 2;
+    Physics& physics = engine.engine().physics();
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.01f;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const float a = angle + float(i);
+            const float r = reach * (0.2f + 0.08f * float(i));
+            walkers[i]->setPosition({reach + r * std::cos(a), 1, reach + r * std::sin(a)});
+        }
+        physics.step(Time::kDefaultFixedStep);
+    }
+}
+BENCHMARK(TriggerStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora
