@@ -332,6 +332,10 @@ class Engine {
     }
     void removeServices();
     void forEachService(const std::function<void(Service&)>& call);
+    // Calls a frame moment on the live components that have code for it, in creation
+    // order; components created during the pass wait for the next one.
+    template <class F>
+    void forEachWith(FrameMoment moment, std::string_view routine, F&& call);
     void startNewComponents();
     void resumeSequences();
     // Runs one step; false when the sequence is over.

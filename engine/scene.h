@@ -2,6 +2,8 @@
 // Scene objects, their transforms and components, weak references between them,
 // and the lookups the game makes by name and tag.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -44,6 +46,10 @@ class App;
 
 enum class Space { Self, World };
 
+// The moments the frame loop calls on every live component that has code for them.
+enum class FrameMoment : std::uint8_t { FixedUpdate, Update, LateUpdate };
+inline constexpr size_t kFrameMoments = 3;
+
 // The registered class name of a component type, for messages.
 std::string componentTypeName(const std::type_info& type);
 
@@ -56,11 +62,17 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++changes_;
+    }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++changes_;
+    }
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(Vec3 degrees);
 
@@ -103,6 +115,10 @@ class Transform {
     // "@Root/Child/Grandchild", as scene files write references.
     std::string path() const;
 
+    // Goes up with every write of the local values or the parent. The world placement
+    // has stayed put as long as the counts of this transform and its parents all hold.
+    std::uint64_t changeCount() const { return changes_; }
+
   private:
     friend class Scene;
     GameObject& owner_;
@@ -110,6 +126,7 @@ class Transform {
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    std::uint64_t changes_ = 0;
     std::vector<Transform*> children_;
 };
 
@@ -269,9 +286,11 @@ class Component {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // These three, left as they are, tell the frame loop that the class has no code for
+    // the moment, and it stops calling them.
+    virtual void update();
+    virtual void lateUpdate();
+    virtual void fixedUpdate();
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(Collision&) {}
@@ -286,6 +305,8 @@ class Component {
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
     bool started() const { return started_; }
+    // True once the frame loop has found that the class has no code for the moment.
+    bool lacks(FrameMoment moment) const;
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const { return object_->transform(); }
@@ -340,6 +361,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool pendingDestroy_ = false;
+    std::uint8_t lacking_ = 0;  // a bit per FrameMoment the class has no code for
     std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
 };
 
@@ -452,13 +474,21 @@ class Scene {
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // Every component in creation order, including inactive ones.
     const std::vector<Component*>& components() const { return components_; }
-
+    // Goes up whenever a component comes or goes or an object changes parent, so that
+    // what was worked out from the scene's make-up can tell it is out of date.
+    std::uint64_t structureChanges() const { return structureChanges_; }
     // Marks for removal at the end of the frame.
     void destroy(GameObject& object);
     void destroy(Component& component);
 
     // --- engine side ---------------------------------------------------------------
     void setIdentity(std::string name, int index, BackendKey);
+    // The components that may have code for a frame moment, in creation order.
+    std::vector<Component*>& callees(FrameMoment moment, BackendKey) {
+        return callees_[static_cast<size_t>(moment)];
+    }
+    // Components not started yet, in creation order.
+    std::vector<Component*>& unstarted(BackendKey) { return unstarted_; }
     // Finishes a batch of new objects: awake for all, then onEnable for the live ones.
     void wake(const std::vector<Component*>& fresh, BackendKey);
     // Holds back awake while a loader is still filling objects in.
@@ -473,8 +503,13 @@ class Scene {
     void registerComponent(Component& component, BackendKey);
 
   private:
+    friend class Transform;
     void markDestroyed(GameObject& object);
     void destroyNow(GameObject& object);
+    void noteStructureChange() { ++structureChanges_; }
+    // Drops the components `gone` picks from every list of them.
+    template <class Gone>
+    void forgetComponents(Gone gone);
 
     Engine& engine_;
     std::string name_;
@@ -482,8 +517,11 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> batch_;
+    std::array<std::vector<Component*>, kFrameMoments> callees_;
+    std::vector<Component*> unstarted_;
     int batchDepth_ = 0;
     bool anyPending_ = false;
+    std::uint64_t structureChanges_ = 0;
 };
 
 template <class T>

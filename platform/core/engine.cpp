@@ -195,6 +195,21 @@ void withService(Log& log, const std::unique_ptr<S>& service, const char* what, 
 }
 }  // namespace
 
+template <class F>
+void Engine::forEachWith(FrameMoment moment, std::string_view routine, F&& call) {
+    std::vector<Component*>& callees = scene_->callees(moment, backendKey());
+    const size_t count = callees.size();
+    bool someLack = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = callees[i];
+        if (!c->isActiveAndEnabled()) continue;
+        dispatch(*c, routine, [&] { call(*c); });
+        someLack = someLack || c->lacks(moment);
+    }
+    // Those found to have no code for the moment leave its list.
+    if (someLack) std::erase_if(callees, [&](Component* c) { return c->lacks(moment); });
+}
+
 void Engine::frame(float unscaledDt) {
     time_.beginFrame(unscaledDt, backendKey());
     withService(log_, slot<Input>(), "input",
@@ -202,21 +217,21 @@ void Engine::frame(float unscaledDt) {
     withService(log_, slot<Ui>(), "interface input", [&](Ui& ui) { ui.processInput(); });
     while (time_.takeFixedStep(backendKey())) {
         time_.setInFixedStep(true, backendKey());
-        forEachLive("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        forEachWith(FrameMoment::FixedUpdate, "fixedUpdate", [](Component& c) { c.fixedUpdate(); });
         withService(log_, slot<Physics>(), "physics",
                     [&](Physics& physics) { physics.step(time_.fixedStep()); });
         time_.setInFixedStep(false, backendKey());
     }
     withService(log_, slot<Ads>(), "adverts", [&](Ads& ads) { ads.deliverEvents(); });
     startNewComponents();
-    forEachLive("update", [](Component& c) { c.update(); });
+    forEachWith(FrameMoment::Update, "update", [](Component& c) { c.update(); });
     resumeSequences();
     const float dt = time_.deltaTime();
     withService(log_, slot<Navigation>(), "navigation",
                 [&](Navigation& navigation) { navigation.moveAgents(dt); });
     withService(log_, slot<AnimationSystem>(), "animation",
                 [&](AnimationSystem& animation) { animation.advance(dt); });
-    forEachLive("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    forEachWith(FrameMoment::LateUpdate, "lateUpdate", [](Component& c) { c.lateUpdate(); });
     withService(log_, slot<Audio>(), "audio", [&](Audio& audio) { audio.update(dt); });
     withService(log_, slot<Ui>(), "interface", [&](Ui& ui) { ui.update(dt, unscaledDt); });
     withService(log_, slot<Renderer>(), "rendering",
@@ -229,15 +244,17 @@ void Engine::frame(float unscaledDt) {
 }
 
 void Engine::startNewComponents() {
-    const auto& all = scene_->components();
-    const size_t count = all.size();
+    std::vector<Component*>& unstarted = scene_->unstarted(backendKey());
+    const size_t count = unstarted.size();
+    bool someStarted = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = all[i];
+        Component* c = unstarted[i];
         if (c->isActiveAndEnabled() && !c->started_) {
-            c->started_ = true;
+            c->started_ = someStarted = true;
             dispatch(*c, "start", [c] { c->start(); });
         }
     }
+    if (someStarted) std::erase_if(unstarted, [](Component* c) { return c->started_; });
 }
 
 void Engine::notifySceneLoaded() {

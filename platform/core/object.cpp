@@ -93,6 +93,28 @@ Component::~Component() {
     life_->alive = false;
 }
 
+namespace {
+std::uint8_t bitOf(FrameMoment moment) {
+    return std::uint8_t(1u << static_cast<unsigned>(moment));
+}
+}  // namespace
+
+void Component::update() {
+    lacking_ |= bitOf(FrameMoment::Update);
+}
+
+void Component::lateUpdate() {
+    lacking_ |= bitOf(FrameMoment::LateUpdate);
+}
+
+void Component::fixedUpdate() {
+    lacking_ |= bitOf(FrameMoment::FixedUpdate);
+}
+
+bool Component::lacks(FrameMoment moment) const {
+    return (lacking_ & bitOf(moment)) != 0;
+}
+
 void Component::attach(GameObject& object, std::string className, BackendKey) {
     object_ = &object;
     className_ = std::move(className);

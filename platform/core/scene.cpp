@@ -30,6 +30,9 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 
 void Scene::registerComponent(Component& component, BackendKey) {
     components_.push_back(&component);
+    for (auto& list : callees_) list.push_back(&component);
+    unstarted_.push_back(&component);
+    noteStructureChange();
     if (batchDepth_ > 0) {
         batch_.push_back(&component);
     } else {
@@ -182,6 +185,7 @@ void Scene::markDestroyed(GameObject& object) {
 void Scene::destroy(Component& component) {
     component.pendingDestroy_ = true;
     anyPending_ = true;
+    noteStructureChange();
 }
 
 void Scene::destroyAllButPersistent(BackendKey) {
@@ -203,6 +207,14 @@ void Scene::destroyNow(GameObject& object) {
     object.life_->alive = false;
 }
 
+template <class Gone>
+void Scene::forgetComponents(Gone gone) {
+    std::erase_if(components_, gone);
+    std::erase_if(batch_, gone);
+    std::erase_if(unstarted_, gone);
+    for (auto& list : callees_) std::erase_if(list, gone);
+}
+
 void Scene::discard(const std::vector<GameObject*>& objects, BackendKey) {
     std::set<const GameObject*> gone(objects.begin(), objects.end());
     for (GameObject* object : objects) {
@@ -214,8 +226,7 @@ void Scene::discard(const std::vector<GameObject*>& objects, BackendKey) {
             std::erase(siblings, &object->transform());
         }
     }
-    std::erase_if(components_, [&](Component* c) { return gone.contains(&c->gameObject()); });
-    std::erase_if(batch_, [&](Component* c) { return gone.contains(&c->gameObject()); });
+    forgetComponents([&](const Component* c) { return gone.contains(&c->gameObject()); });
     std::erase_if(objects_, [&](auto& object) { return gone.contains(object.get()); });
 }
 
@@ -258,11 +269,8 @@ size_t Scene::collectDestroyed(BackendKey) {
                            siblings.end());
         }
     }
-    std::erase_if(components_, [](Component* c) {
-        return c->pendingDestroy_ || c->gameObject().pendingDestroy_;
-    });
-    std::erase_if(
-        batch_, [](Component* c) { return c->pendingDestroy_ || c->gameObject().pendingDestroy_; });
+    forgetComponents(
+        [](const Component* c) { return c->pendingDestroy_ || c->gameObject().pendingDestroy_; });
     for (auto& object : objects_) {
         std::erase_if(object->components_, [](auto& c) { return c->pendingDestroy_; });
     }

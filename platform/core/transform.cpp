@@ -6,6 +6,7 @@ namespace velmora {
 
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
+    ++changes_;
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -14,6 +15,7 @@ Vec3 Transform::localEulerAngles() const {
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localRotation_ = euler(degrees);
+    ++changes_;
 }
 
 Mat4 Transform::localToWorld() const {
@@ -31,7 +33,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 p) {
-    localPosition_ = parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p;
+    setLocalPosition(parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p);
 }
 
 Quat Transform::rotation() const {
@@ -41,6 +43,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat q) {
     q = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    ++changes_;
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -111,12 +114,14 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++changes_;
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
         localScale_ = worldScale / parentScale;
     }
+    owner_.scene().noteStructureChange();
     owner_.refreshActiveState();
 }
 

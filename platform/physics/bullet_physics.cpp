@@ -99,13 +99,32 @@ btTransform BulletPhysics::placement(const Body& body) const {
     const Quat rotation = t.rotation();
     const Vec3 origin = t.position() + rotation * (body.collider->center * body.scale);
     // A character controller's capsule stays upright whatever its object's rotation.
-    const Quat shapeRotation = isController(*body.collider) ? Quat{1, 0, 0, 0} : rotation;
+    const Quat shapeRotation = body.controller ? Quat{1, 0, 0, 0} : rotation;
     return btTransform(toBullet(shapeRotation), toBullet(origin));
+}
+
+bool BulletPhysics::moved(const Body& body) {
+    size_t i = 0;
+    for (const Transform* t = &body.collider->transform(); t; t = t->parent(), ++i) {
+        if (i == body.placedFrom.size()) return true;
+        const Body::Seen& seen = body.placedFrom[i];
+        if (seen.transform != t || seen.changes != t->changeCount()) return true;
+    }
+    return i != body.placedFrom.size();
+}
+
+void BulletPhysics::remember(Body& body) {
+    body.placedFrom.clear();
+    for (const Transform* t = &body.collider->transform(); t; t = t->parent()) {
+        body.placedFrom.push_back({t, t->changeCount()});
+    }
 }
 
 std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
     auto body = std::make_unique<Body>();
     body->collider = &collider;
+    body->controller = isController(collider);
+    body->moves = movesByItself(collider);
     body->description = collider.shape();
     body->scale = collider.transform().lossyScale();
     body->shape = buildShape(body->description, body->scale);
@@ -133,7 +152,7 @@ std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
         body->object = std::make_unique<btCollisionObject>();
         body->object->setCollisionShape(shape);
         body->object->setWorldTransform(start);
-        const bool kinematic = rigid || isController(collider);
+        const bool kinematic = rigid || body->controller;
         body->object->setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                   : btCollisionObject::CF_STATIC_OBJECT);
     }
@@ -141,9 +160,13 @@ std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
         body->object->setCollisionFlags(body->object->getCollisionFlags() |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    body->object->setActivationState(DISABLE_DEACTIVATION);
+    // The world refreshes the bounds of every awake object each step; still ones have
+    // theirs refreshed here when their transform moves them, and sleep otherwise.
+    body->object->setActivationState(body->object->isStaticObject() ? ISLAND_SLEEPING
+                                                                    : DISABLE_DEACTIVATION);
     body->object->setUserPointer(body.get());
     body->written = start;
+    remember(*body);
     return body;
 }
 
@@ -215,6 +238,8 @@ void BulletPhysics::rebuildBodies(GameObject& object, BackendKey) {
 // --- stepping ----------------------------------------------------------------------
 
 void BulletPhysics::place(Body& body) {
+    if (!moved(body)) return;
+    remember(body);
     const btTransform where = placement(body);
     if (where == body.object->getWorldTransform()) return;
     body.object->setWorldTransform(where);
@@ -225,11 +250,15 @@ void BulletPhysics::syncDynamic(Body& body) {
     auto& simulated = *btRigidBody::upcast(body.object.get());
     Rigidbody& rigid = *body.driver;
     // Game code moved the object since the last step: the body jumps there.
-    const btTransform where = placement(body);
-    if (!(where == body.written)) {
-        simulated.setWorldTransform(where);
-        simulated.setInterpolationWorldTransform(where);
-        body.written = where;
+    if (moved(body)) {
+        remember(body);
+        body.readBack.reset();
+        const btTransform where = placement(body);
+        if (!(where == body.written)) {
+            simulated.setWorldTransform(where);
+            simulated.setInterpolationWorldTransform(where);
+            body.written = where;
+        }
     }
     const float mass = std::max(rigid.mass, kMinimumMass);
     if (simulated.getMass() != mass) {
@@ -253,7 +282,8 @@ void BulletPhysics::syncDynamic(Body& body) {
 void BulletPhysics::sync(size_t index) {
     Body& body = *bodies_[index];
     Collider& collider = *body.collider;
-    if (collider.shape() != body.description || collider.transform().lossyScale() != body.scale ||
+    const bool rescaled = moved(body) && collider.transform().lossyScale() != body.scale;
+    if (rescaled || collider.shape() != body.description ||
         (body.driver && body.driver->isKinematic != body.builtKinematic)) {
         rebuildBodies(collider.gameObject(), backendKey());
         return;
@@ -271,15 +301,19 @@ void BulletPhysics::syncTransforms() {
 
 void BulletPhysics::writeBack(Body& body) {
     auto& simulated = *btRigidBody::upcast(body.object.get());
+    body.driver->simulated(fromBullet(simulated.getLinearVelocity()),
+                           fromBullet(simulated.getAngularVelocity()), backendKey());
     const btTransform& t = simulated.getWorldTransform();
+    // A body at rest would only copy the same figures again.
+    if (body.readBack && t == *body.readBack) return;
+    body.readBack = t;
     const Quat rotation = fromBullet(t.getRotation());
     Transform& transform = body.collider->transform();
     transform.setRotation(rotation);
     transform.setPosition(fromBullet(t.getOrigin()) -
                           rotation * (body.collider->center * body.scale));
     body.written = placement(body);
-    body.driver->simulated(fromBullet(simulated.getLinearVelocity()),
-                           fromBullet(simulated.getAngularVelocity()), backendKey());
+    remember(body);
 }
 
 void BulletPhysics::step(float dt) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -27,12 +28,28 @@ struct Body {
     Rigidbody* driver = nullptr;  // the rigid body this collider carries, if any
     bool simulated = false;       // moved by the simulation rather than by its transform
     bool builtKinematic = false;  // the rigid body was kinematic when this was built
-    btTransform written;          // where the simulation last put the object
+    bool controller = false;      // a character controller's capsule
+    // Carried by a rigid body, a character controller or an agent here or above: only
+    // such bodies can come into a still trigger, or have a still body come into theirs.
+    bool moves = false;
+    btTransform written;  // where the simulation last put the object
+    // The simulated placement last copied to the object, while nothing has moved it since.
+    std::optional<btTransform> readBack;
+    // The transforms the placement was worked out from, with their change counts then:
+    // while they all hold, the object has not moved.
+    struct Seen {
+        const Transform* transform;
+        std::uint64_t changes;
+    };
+    std::vector<Seen> placedFrom;
 };
 
 inline Body* bodyOf(const btCollisionObject* object) {
     return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;
 }
+
+// Carried by a rigid body, a character controller or an agent on its object or above.
+bool movesByItself(const Collider& collider);
 
 class BulletPhysics : public Physics {
   public:
@@ -82,14 +99,16 @@ class BulletPhysics : public Physics {
     void syncDynamic(Body& body);
     void writeBack(Body& body);
     btTransform placement(const Body& body) const;
+    static bool moved(const Body& body);
+    static void remember(Body& body);
+    void refreshMoves();
     bool drivesRigidbody(const Collider& collider) const;
     static PairKey keyOf(const Body& a, const Body& b);
 
     void detectTriggers();
     void detectCollisions();
-    std::vector<Body*> triggerCandidates(Body& trigger);
+    std::vector<Body*> overlapping(const Body& body);
     bool touching(Body& a, Body& b);
-    bool moves(const Body& body) const;
     void tell(Collider& self, std::string_view routine,
               const std::function<void(Component&)>& call);
 
@@ -111,6 +130,7 @@ class BulletPhysics : public Physics {
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const Collider*, Body*> byCollider_;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t movesWorkedOutAt_ = 0;  // the scene's structure count the flags fit
     std::set<std::pair<const Collider*, const Collider*>> ignored_;
     std::map<PairKey, Touching> triggerPairs_;
     std::map<PairKey, Touching> collisionPairs_;

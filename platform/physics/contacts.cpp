@@ -52,16 +52,23 @@ BulletPhysics::PairKey BulletPhysics::keyOf(const Body& a, const Body& b) {
     return a.serial < b.serial ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
 }
 
-bool BulletPhysics::moves(const Body& body) const {
-    const GameObject& object = body.collider->gameObject();
+bool movesByItself(const Collider& collider) {
+    const GameObject& object = collider.gameObject();
     return object.findInParent<Rigidbody>() || object.findInParent<CharacterController>() ||
            object.findInParent<NavMeshAgent>();
 }
 
-std::vector<Body*> BulletPhysics::triggerCandidates(Body& trigger) {
+void BulletPhysics::refreshMoves() {
+    const std::uint64_t now = engine_.scene().structureChanges();
+    if (now == movesWorkedOutAt_) return;
+    movesWorkedOutAt_ = now;
+    for (auto& body : bodies_) body->moves = movesByItself(*body->collider);
+}
+
+std::vector<Body*> BulletPhysics::overlapping(const Body& body) {
     btVector3 low, high;
-    trigger.object->getCollisionShape()->getAabb(trigger.object->getWorldTransform(), low, high);
-    CandidateCollector collector(trigger);
+    body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), low, high);
+    CandidateCollector collector(body);
     broadphase_->aabbTest(low, high, collector);
     return std::move(collector.found);
 }
@@ -83,20 +90,24 @@ void BulletPhysics::tell(Collider& self, std::string_view routine,
     }
 }
 
+// A trigger and a body can only come to touch when one of them moves by itself, so the
+// search starts from what moves: still triggers, however many, cost nothing while
+// nothing comes near them.
 void BulletPhysics::detectTriggers() {
+    refreshMoves();
     std::map<PairKey, Touching> now;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        Body& trigger = *bodies_[i];
-        if (!trigger.collider->isTrigger) continue;
-        const bool triggerMoves = moves(trigger);
-        for (Body* other : triggerCandidates(trigger)) {
-            const PairKey key = keyOf(trigger, *other);
-            if (now.contains(key) || (!triggerMoves && !moves(*other))) continue;
-            if (collisionIgnored(*trigger.collider, *other->collider)) continue;
-            if (!touching(trigger, *other)) continue;
-            const bool triggerFirst = trigger.serial < other->serial;
-            now[key] = triggerFirst ? Touching{trigger.collider, other->collider}
-                                    : Touching{other->collider, trigger.collider};
+        Body& mover = *bodies_[i];
+        if (!mover.moves) continue;
+        for (Body* other : overlapping(mover)) {
+            if (!mover.collider->isTrigger && !other->collider->isTrigger) continue;
+            const PairKey key = keyOf(mover, *other);
+            if (now.contains(key)) continue;
+            if (collisionIgnored(*mover.collider, *other->collider)) continue;
+            if (!touching(mover, *other)) continue;
+            const bool moverFirst = mover.serial < other->serial;
+            now[key] = moverFirst ? Touching{mover.collider, other->collider}
+                                  : Touching{other->collider, mover.collider};
         }
     }
     std::vector<Touching> entered, left;

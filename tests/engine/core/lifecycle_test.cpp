@@ -138,6 +138,57 @@ TEST_F(Lifecycle, RemovingAParentTakesItsChildren) {
     EXPECT_TRUE(engine.scene().objects().empty());
 }
 
+// Classes with code for some of the frame's moments and not for others.
+class Noted : public Component {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+  protected:
+    void note(const char* moment) { journal->push_back(gameObject().name() + "." + moment); }
+};
+class Updates : public Noted {
+  public:
+    void update() override { note("update"); }
+};
+class LateUpdates : public Noted {
+  public:
+    void lateUpdate() override { note("lateUpdate"); }
+};
+// Both, and in its first update it adds an updater beside it.
+class Grows : public Updates {
+  public:
+    void update() override {
+        Updates::update();
+        if (grown) return;
+        grown = true;
+        GameObject& sprout = scene().createObject("E");
+        sprout.add<Updates>().journal = journal;
+    }
+    void lateUpdate() override { note("lateUpdate"); }
+    bool grown = false;
+};
+
+TEST_F(Lifecycle, EachMomentReachesTheComponentsWithCodeForItInCreationOrder) {
+    GameObject& a = engine.scene().createObject("A");
+    a.add<Updates>().journal = &journal;
+    engine.scene().createObject("B").add<LateUpdates>().journal = &journal;
+    engine.scene().createObject("C").add<Grows>().journal = &journal;
+    engine.step();
+    // E, added during the updates, waits for the next frame.
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.update", "C.update", "B.lateUpdate", "C.lateUpdate"}));
+    journal.clear();
+    engine.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.update", "C.update", "E.update", "B.lateUpdate",
+                                                 "C.lateUpdate"}));
+    a.get<Updates>().destroy(a);
+    engine.step();
+    journal.clear();
+    engine.step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"C.update", "E.update", "B.lateUpdate", "C.lateUpdate"}));
+}
+
 // Follows a reference that is never set.
 class Careless : public Component {
   public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics.h"
 #include "tests/engine/physics/contact_recorder.h"
 #include "tests/support/test_engine.h"
@@ -66,6 +68,65 @@ TEST_F(Contacts, TheTriggerIsEnteredOnlyOnceThePlayerReachesIt) {
     walk(26);  // about 4.3 units in all
     EXPECT_EQ(heard("@Gate").count("triggerEnter:Player"), 1);
     EXPECT_EQ(heard("@Gate").count("triggerExit:Player"), 0);
+}
+
+// The crate sits in the gate unheard until something makes it a body that moves, and is
+// heard leaving when that goes again; each way of moving it is found as it comes and goes.
+TEST_F(Contacts, AStillBodyInATriggerIsMetOnceItMovesAndLeftOnceItStops) {
+    struct Way {
+        const char* name;
+        std::function<void(GameObject& crate)> give;
+        std::function<void(GameObject& crate)> takeBack;
+    };
+    GameObject& carrier = engine.scene().createObject("Carrier");
+    carrier.transform().setPosition({1.5f, 0.5f, 5});
+    carrier.add<Rigidbody>().isKinematic = true;
+    const Way ways[] = {
+        {"a kinematic rigid body added",
+         [](GameObject& crate) { crate.add<Rigidbody>().isKinematic = true; },
+         [](GameObject& crate) { crate.scene().destroy(crate.get<Rigidbody>()); }},
+        {"put under a moving parent",
+         [&](GameObject& crate) { crate.transform().setParent(&carrier.transform()); },
+         [](GameObject& crate) { crate.transform().setParent(nullptr); }},
+    };
+    GameObject& crate = engine.object("@Crate");
+    ContactRecorder& gate = heard("@Gate");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        gate.heard.clear();
+        engine.step(3);
+        EXPECT_TRUE(gate.heard.empty());
+        way.give(crate);
+        engine.step(2);
+        EXPECT_EQ(gate.heard, (std::vector<std::string>{"triggerEnter:Crate"}));
+        way.takeBack(crate);
+        engine.step(2);
+        EXPECT_EQ(gate.heard,
+                  (std::vector<std::string>{"triggerEnter:Crate", "triggerExit:Crate"}));
+    }
+}
+
+// Moved by game code in one go, by itself or by the object it stands on, the player is
+// met where it lands and left where it was.
+TEST_F(Contacts, ATeleportedBodyIsMetWhereItLands) {
+    GameObject& lift = engine.scene().createObject("Lift");
+    Transform& walker = player().transform();
+    walker.setParent(&lift.transform());
+    const std::function<void(Vec3)> teleports[] = {
+        [&](Vec3 to) { walker.setPosition(to); },
+        [&](Vec3 to) { lift.transform().setPosition(to - walker.localPosition()); },
+    };
+    ContactRecorder& gate = heard("@Gate");
+    for (const auto& teleport : teleports) {
+        gate.heard.clear();
+        teleport({0, 0.1f, 5});
+        engine.step(2);  // a frame is shorter than a fixed step
+        EXPECT_EQ(gate.heard, (std::vector<std::string>{"triggerEnter:Player"}));
+        teleport({0, 0.1f, -5});
+        engine.step(2);
+        EXPECT_EQ(gate.heard,
+                  (std::vector<std::string>{"triggerEnter:Player", "triggerExit:Player"}));
+    }
 }
 
 TEST_F(Contacts, CollisionsBetweenTwoCollidersSwitchOffAndOnAgain) {
