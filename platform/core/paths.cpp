@@ -19,4 +19,15 @@ std::filesystem::path generatedAssetsDir() {
     return fromEnvironment("VELMORA_BUILD_ASSETS", VELMORA_BUILD_ASSETS_DIR);
 }
 
+std::filesystem::path cacheDir() {
+    if (const char* chosen = std::getenv("VELMORA_CACHE")) return chosen;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "velmora";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".cache" / "velmora";
+    }
+    return {};
+}
+
 }  // namespace velmora

@@ -9,5 +9,8 @@ namespace velmora {
 
 std::filesystem::path assetsDir();
 std::filesystem::path generatedAssetsDir();
+// Where work worth keeping between runs goes (walkable meshes): VELMORA_CACHE, else
+// $XDG_CACHE_HOME/velmora, else ~/.cache/velmora; empty when there is nowhere.
+std::filesystem::path cacheDir();
 
 }  // namespace velmora

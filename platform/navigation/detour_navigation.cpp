@@ -55,7 +55,11 @@ Vec3 horizontal(Vec3 v) {
 
 void DetourNavigation::rebuild(Scene& scene) {
     for (auto& walker : walkers_) walker->placed = walker->hasPath = false;
-    mesh_ = WalkableMesh::build(floorPlan(scene), walkerSizeOf(scene));
+    mesh_ = WalkableMesh::build(floorPlan(scene), walkerSizeOf(scene), cache_);
+    if (mesh_) {
+        engine_.log().debug("navigation: the walkable mesh of '", scene.name(), "' was ",
+                            mesh_->readFromCache() ? "read from the cache" : "built");
+    }
     reportedNoSurface_ = false;
     if (!mesh_ && !walkers_.empty()) reportNoSurface();
 }

@@ -16,7 +16,8 @@ namespace velmora {
 
 class DetourNavigation : public Navigation {
   public:
-    explicit DetourNavigation(Engine& engine) : engine_(engine) {}
+    DetourNavigation(Engine& engine, WalkableCache cache)
+        : engine_(engine), cache_(std::move(cache)) {}
 
     void sceneLoaded(Scene& scene) override { rebuild(scene); }
     void rebuild(Scene& scene) override;
@@ -53,6 +54,7 @@ class DetourNavigation : public Navigation {
     void reportNoSurface();
 
     Engine& engine_;
+    WalkableCache cache_;
     std::unique_ptr<WalkableMesh> mesh_;
     std::vector<std::unique_ptr<Walker>> walkers_;
     bool reportedNoSurface_ = false;

@@ -1,4 +1,5 @@
 #include "platform/app/install.h"
+#include "platform/core/paths.h"
 #include "platform/navigation/detour_navigation.h"
 
 namespace velmora {
@@ -8,7 +9,9 @@ void installNavigation(Engine& engine, const RunOptions&) {
     registry.add<NavMeshSettings>("NavMeshSettings");
     registry.add<NavMeshIgnore>("NavMeshIgnore");
     registry.add<NavMeshAgent>("NavMeshAgent");
-    engine.install(std::make_unique<DetourNavigation>(engine));
+    const std::filesystem::path cache = cacheDir();
+    engine.install(std::make_unique<DetourNavigation>(
+        engine, WalkableCache(cache.empty() ? cache : cache / "walkable")));
 }
 
 }  // namespace velmora

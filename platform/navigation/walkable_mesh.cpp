@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace velmora {
@@ -14,6 +15,8 @@ namespace {
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kVerticesPerPolygon = 6;
 constexpr int kQueryNodes = 4096;
+// Goes up when the way a mesh is built or stored changes in a way the key cannot see.
+constexpr std::uint32_t kCacheFormat = 1;
 
 template <class T, void (*Free)(T*)>
 struct RecastDeleter {
@@ -89,20 +92,33 @@ std::optional<Polygons> polygonise(rcContext& ctx, const TriangleSoup& soup, con
     if (polygons.mesh->npolys == 0) return {};
     return polygons;
 }
-}  // namespace
 
-std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup,
-                                                  const WalkerSize& size) {
-    if (soup.indices.empty()) return nullptr;
-    rcContext ctx(false);
-    const rcConfig c = configFor(soup, size);
-    std::optional<Polygons> polygons = polygonise(ctx, soup, c);
-    if (!polygons) return nullptr;
-    rcPolyMesh& mesh = *polygons->mesh;
+// Everything the mesh is made from: the triangles, the walker and every setting of the
+// build, so that no change to any of them can bring back an older mesh.
+std::uint64_t keyOf(const TriangleSoup& soup, const WalkerSize& size, const rcConfig& c) {
+    ContentKey key;
+    key.add(kCacheFormat);
+    key.addAll(soup.vertices);
+    key.addAll(soup.indices);
+    key.add(size);
+    key.add(c);
+    key.add(kWalkableFlag);
+    key.add(DT_NAVMESH_VERSION);
+    return key.value();
+}
+
+WalkableMesh::Bounds boundsOf(const rcConfig& c) {
+    return {{c.bmin[0], c.bmin[1], c.bmin[2]}, {c.bmax[0], c.bmax[1], c.bmax[2]}};
+}
+
+using MeshData = WalkableMesh::MeshData;
+
+MeshData meshData(const Polygons& polygons, const rcConfig& c, const WalkerSize& size) {
+    rcPolyMesh& mesh = *polygons.mesh;
     for (int i = 0; i < mesh.npolys; ++i) {
         mesh.flags[i] = mesh.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
     }
-    const rcPolyMeshDetail& detail = *polygons->detail;
+    const rcPolyMeshDetail& detail = *polygons.detail;
     dtNavMeshCreateParams params{};
     params.verts = mesh.verts;
     params.vertCount = mesh.nverts;
@@ -124,23 +140,55 @@ std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup,
     params.cs = c.cs;
     params.ch = c.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return nullptr;
+    MeshData data;
+    if (!dtCreateNavMeshData(&params, &data.bytes, &data.size)) return {};
+    return data;
+}
 
+MeshData copyForDetour(const std::vector<unsigned char>& stored) {
+    auto* bytes = static_cast<unsigned char*>(dtAlloc(int(stored.size()), DT_ALLOC_PERM));
+    if (!bytes) return {};
+    std::memcpy(bytes, stored.data(), stored.size());
+    return {bytes, int(stored.size())};
+}
+}  // namespace
+
+std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup, const WalkerSize& size,
+                                                  const WalkableCache& cache) {
+    if (soup.indices.empty()) return nullptr;
+    const rcConfig c = configFor(soup, size);
+    const std::uint64_t key = keyOf(soup, size, c);
+    if (const auto stored = cache.find(key)) {
+        if (auto mesh = fromData(copyForDetour(*stored), boundsOf(c))) {
+            mesh->fromCache_ = true;
+            return mesh;
+        }
+    }
+    rcContext ctx(false);
+    std::optional<Polygons> polygons = polygonise(ctx, soup, c);
+    if (!polygons) return nullptr;
+    const MeshData data = meshData(*polygons, c, size);
+    if (!data.bytes) return nullptr;
+    cache.store(key, {data.bytes, size_t(data.size)});
+    return fromData(data, boundsOf(c));
+}
+
+std::unique_ptr<WalkableMesh> WalkableMesh::fromData(MeshData data, Bounds bounds) {
+    if (!data.bytes) return nullptr;
     auto built = std::make_unique<WalkableMesh>();
     built->mesh_.reset(dtAllocNavMesh());
-    if (dtStatusFailed(built->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (dtStatusFailed(built->mesh_->init(data.bytes, data.size, DT_TILE_FREE_DATA))) {
+        dtFree(data.bytes);
         return nullptr;
     }
     built->query_.reset(dtAllocNavMeshQuery());
     if (dtStatusFailed(built->query_->init(built->mesh_.get(), kQueryNodes))) return nullptr;
     built->filter_.setIncludeFlags(kWalkableFlag);
-    built->span_ = std::max({c.bmax[0] - c.bmin[0], c.bmax[1] - c.bmin[1], c.bmax[2] - c.bmin[2]});
-    built->centre_ =
-        (Vec3{c.bmin[0], c.bmin[1], c.bmin[2]} + Vec3{c.bmax[0], c.bmax[1], c.bmax[2]}) * 0.5f;
-    built->polygons_ = mesh.npolys;
+    const Vec3 extent = bounds.high - bounds.low;
+    built->span_ = std::max({extent.x, extent.y, extent.z});
+    built->centre_ = (bounds.low + bounds.high) * 0.5f;
+    const dtNavMesh& mesh = *built->mesh_;
+    built->polygons_ = mesh.getTile(0)->header->polyCount;
     return built;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/math.h"
+#include "platform/navigation/walkable_cache.h"
 #include "platform/physics/shapes.h"
 
 namespace velmora {
@@ -28,9 +29,11 @@ struct NavMeshDeleter {
 
 class WalkableMesh {
   public:
-    // Nothing when the triangles hold no surface that size of walker can stand on.
+    // Nothing when the triangles hold no surface that size of walker can stand on. A mesh
+    // once built from the same triangles, walker and settings is read from the cache.
     static std::unique_ptr<WalkableMesh> build(const TriangleSoup& triangles,
-                                               const WalkerSize& size);
+                                               const WalkerSize& size, const WalkableCache& cache);
+    bool readFromCache() const { return fromCache_; }
 
     dtNavMeshQuery& query() const { return *query_; }
     const dtQueryFilter& filter() const { return filter_; }
@@ -46,13 +49,26 @@ class WalkableMesh {
     // walkable point.
     std::optional<Spot> nearestAnywhere(Vec3 position) const;
 
+    // Detour's data for a mesh, in a buffer of Detour's own, and the box it fills.
+    struct MeshData {
+        unsigned char* bytes = nullptr;
+        int size = 0;
+    };
+    struct Bounds {
+        Vec3 low, high;
+    };
+
   private:
+    // Takes the data over, freeing it also when it is refused.
+    static std::unique_ptr<WalkableMesh> fromData(MeshData data, Bounds bounds);
+
     std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh_;
     std::unique_ptr<dtNavMeshQuery, NavMeshDeleter> query_;
     dtQueryFilter filter_;
     Vec3 centre_{0, 0, 0};
     float span_ = 0;  // the mesh's largest extent
     int polygons_ = 0;
+    bool fromCache_ = false;
 };
 
 }  // namespace velmora
