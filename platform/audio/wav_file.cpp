@@ -1,5 +1,6 @@
 #include "platform/audio/wav_file.h"
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -88,8 +89,11 @@ class WavParser {
         clip.channels = f.channels;
         const size_t count = size / 2 / f.channels * f.channels;
         clip.samples.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            clip.samples[i] = std::int16_t(le16(bytes_.data() + at + 2 * i));
+        const unsigned char* data = bytes_.data() + at;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(clip.samples.data(), data, count * 2);
+        } else {
+            for (size_t i = 0; i < count; ++i) clip.samples[i] = std::int16_t(le16(data + 2 * i));
         }
         return clip;
     }
@@ -126,10 +130,13 @@ void putSamples(std::ostream& out, std::span<const std::int16_t> samples) {
 }  // namespace
 
 AudioClip readWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0) throw AssetError(file.string() + ": cannot be read");
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!in) throw AssetError(file.string() + ": cannot be read");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
     return WavParser(file, std::move(bytes)).parse();
 }
 
