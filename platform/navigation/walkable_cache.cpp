@@ -1,10 +1,11 @@
 #include "platform/navigation/walkable_cache.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <unistd.h>
 
 namespace velmora {
 

@@ -17,10 +17,8 @@ class ContentKey {
   public:
     void add(std::span<const std::byte> bytes);
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    void add(const T& value) {
-        add(std::as_bytes(std::span(&value, 1)));
-    }
+    requires std::is_trivially_copyable_v<T>
+    void add(const T& value) { add(std::as_bytes(std::span(&value, 1))); }
     template <class T>
     void addAll(const std::vector<T>& values) {
         add(std::as_bytes(std::span(values)));

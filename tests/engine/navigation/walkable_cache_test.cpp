@@ -55,7 +55,8 @@ class WalkableCache : public ::testing::Test {
         TestEngine engine;
         engine.load(yardWithWallAt(wallX));
         engine.engine().navigation().rebuild(engine.scene());
-        const std::vector<Vec3> corners = engine.engine().navigation().findPath({0, 0, -5}, {0, 0, 5});
+        const std::vector<Vec3> corners =
+            engine.engine().navigation().findPath({0, 0, -5}, {0, 0, 5});
         float length = 0;
         for (size_t i = 1; i < corners.size(); ++i) length += distance(corners[i - 1], corners[i]);
         return {length, engine.log().contains("read from the cache")};
