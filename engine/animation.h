@@ -98,6 +98,9 @@ class Animation : public Component {
     void rewind(const std::string& name);
     bool isPlaying() const;
     bool isPlaying(const std::string& name) const;
+    // The clip that plays with the most weight, the one a cross-fade heads for first;
+    // empty when none plays.
+    std::string playingClip() const;
 
     // The state of a clip; throws MissingReference when the player has no such clip,
     // like any lookup the game writes straight through.

@@ -32,6 +32,7 @@ void PlayerHealthOwn::fields(Fields& f) {
     f("optionButton", optionButton);
     f("strikeDamage", strikeDamage);
     f("playerGethit", playerGethit);
+    f("startingHealth", startingHealth);
 }
 
 void PlayerHealthOwn::methods(Methods& m) {

@@ -29,6 +29,8 @@ class PlayerHealthOwn : public Component {
     // A hunter's blow where one prowls beside her.
     float strikeDamage = 25;
     Asset<AudioClip> playerGethit;
+    // Working state: the health at start, the cap of recovery and the overlay's base.
+    float startingHealth = 0;
 
     void fields(Fields& f) override;
     void methods(Methods& m) override;
@@ -40,8 +42,6 @@ class PlayerHealthOwn : public Component {
     void playerHit();
 
   private:
-    float startingHealth = 0;
-
     void showBlood();
     // The overlay follows the loss, and the loss that empties the health is his death.
     void bleed();

@@ -185,6 +185,18 @@ bool Animation::isPlaying(const std::string& name) const {
     return s && s->enabled;
 }
 
+std::string Animation::playingClip() const {
+    const AnimationState* strongest = nullptr;
+    for (const AnimationState& s : states_) {
+        if (!s.enabled) continue;
+        if (!strongest || std::pair(s.fadeTarget, s.weight) >
+                              std::pair(strongest->fadeTarget, strongest->weight)) {
+            strongest = &s;
+        }
+    }
+    return strongest ? strongest->name : "";
+}
+
 // --- Animation: time, events and poses ---------------------------------------------------
 
 void Animation::advance(float dt) {

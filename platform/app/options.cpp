@@ -1,5 +1,6 @@
 #include "platform/app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -33,6 +34,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool addTimedPrint(const std::string& when, const std::string& what,
+                   std::vector<TimedPrint>& prints) {
+    double seconds = 0;
+    if (!parseNumber(when, seconds) || seconds < 0 || what.empty()) return false;
+    prints.push_back({seconds, when, what});
+    return true;
+}
+
 bool oneOf(const std::string& value, std::initializer_list<const char*> allowed) {
     for (const char* a : allowed) {
         if (value == a) return true;
@@ -52,7 +61,10 @@ std::string usage() {
            "  --seed N                repeatable random numbers\n"
            "  --input FILE            scripted touches, drags and keys\n"
            "  --print WHAT            after the run print @Path:Class.field, @Path:tag,\n"
-           "                          @Path:active or @Path:position (repeatable)\n"
+           "                          @Path:active, @Path:position, @Path:rotation,\n"
+           "                          @Path:Class.playing, time.scale or scene (repeatable)\n"
+           "  --print-at S WHAT       print WHAT once the run's clock reaches S seconds\n"
+           "                          (repeatable; printed in time order)\n"
            "  --log                   debug lines to stderr\n"
            "  --screenshot FILE.png   write what the player sees at the end of the run\n"
            "  --difficulty LEVEL      easy, medium or hard, as if chosen in the menu\n"
@@ -108,6 +120,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             o.log = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
+        } else if (arg == "--print-at") {
+            if (i + 2 >= argc) {
+                parsed.error = "--print-at needs SECONDS and WHAT";
+                return parsed;
+            }
+            if (!addTimedPrint(argv[i + 1], argv[i + 2], o.printsAt)) {
+                parsed.error = std::string("bad value for --print-at: ") + argv[i + 1];
+                return parsed;
+            }
+            i += 2;
         } else if (auto setter = withValue.find(arg); setter != withValue.end()) {
             if (i + 1 >= argc) {
                 parsed.error = arg + " needs a value";
@@ -123,6 +145,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             return parsed;
         }
     }
+    // Equal times keep the order they were given in.
+    std::stable_sort(
+        o.printsAt.begin(), o.printsAt.end(),
+        [](const TimedPrint& a, const TimedPrint& b) { return a.seconds < b.seconds; });
     return parsed;
 }
 

@@ -8,6 +8,14 @@
 
 namespace velmora {
 
+// --print-at SECONDS WHAT: `what` printed after the first frame that brings the run's
+// clock to `seconds`; `when` is the seconds as given, so that the line names them alike.
+struct TimedPrint {
+    double seconds = 0;
+    std::string when;
+    std::string what;
+};
+
 struct RunOptions {
     bool headless = false;
     std::string scene;                  // empty: the scene at index 0
@@ -17,6 +25,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;  // repeatable random numbers
     std::string inputScript;            // scripted touches and keys
     std::vector<std::string> prints;    // "@Path:Class.field" to print after the run
+    std::vector<TimedPrint> printsAt;   // and during it, in time order
     bool log = false;                   // debug lines to stderr
     std::string screenshot;             // PNG written at the end of the run
     std::string difficulty;             // easy, medium or hard

@@ -1,6 +1,5 @@
 #pragma once
-// What --print shows after a run: "@Path:Class.field = value", written as scene
-// files write values.
+// What --print and --print-at show: "WHAT = value", written as scene files write values.
 
 #include <optional>
 #include <string>
@@ -9,8 +8,9 @@
 
 namespace velmora {
 
-// The value of "@Path:Class.field", "@Path:tag", "@Path:active" or "@Path:position";
-// nothing (and a reason in `error`) when the object, class or field is not there.
-std::optional<std::string> inspect(Scene& scene, const std::string& query, std::string& error);
+// The value of "@Path:Class.field", "@Path:Class.playing", "@Path:tag", "@Path:active",
+// "@Path:position", "@Path:rotation", "time.scale" or "scene"; nothing (and a reason in
+// `error`) when the object, class or field is not there.
+std::optional<std::string> inspect(Engine& engine, const std::string& query, std::string& error);
 
 }  // namespace velmora

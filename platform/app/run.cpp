@@ -50,6 +50,18 @@ class FramePacer {
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// "WHAT = value" on `out`, or the reason it has none on `err`; false for the latter.
+bool printQuery(Engine& engine, const std::string& query, const std::string& prefix,
+                std::ostream& out, std::ostream& err) {
+    std::string error;
+    if (auto value = inspect(engine, query, error)) {
+        out << prefix << query << " = " << *value << "\n";
+        return true;
+    }
+    err << prefix << error << "\n";
+    return false;
+}
+
 }  // namespace
 
 int run(const RunOptions& options, const RegisterComponents& registerGame, std::ostream& out,
@@ -77,30 +89,36 @@ int run(const RunOptions& options, const RegisterComponents& registerGame, std::
         return 2;
     }
 
+    int status = 0;
     FramePacer pacer;
     long frames = 0;
     double seconds = 0;
+    auto nextPrint = options.printsAt.begin();
     while (!finished(options, frames, seconds)) {
         const float dt = options.headless ? options.dt : pacer.next(pacedFrameRate(*engine));
         engine->frame(dt);
         ++frames;
         seconds += dt;
+        for (; nextPrint != options.printsAt.end() && seconds >= nextPrint->seconds - 1e-9;
+             ++nextPrint) {
+            const std::string prefix = "at " + nextPrint->when + ": ";
+            if (!printQuery(*engine, nextPrint->what, prefix, out, err)) status = 2;
+        }
         if (engine->app().quitRequested()) break;
+    }
+    // A moment the run never reached has no value: saying nothing would pass for one.
+    for (; nextPrint != options.printsAt.end(); ++nextPrint) {
+        err << "at " << nextPrint->when << ": the run ended before it\n";
+        status = 2;
     }
 
     // A level that would not load is a bad scene file, though the player could go on.
-    int status = files->failedLoads() > 0 ? 2 : 0;
+    if (files->failedLoads() > 0) status = 2;
     if (!options.screenshot.empty() && !engine->render().saveScreenshot(options.screenshot)) {
         status = 2;
     }
     for (const std::string& query : options.prints) {
-        std::string error;
-        if (auto value = inspect(engine->scene(), query, error)) {
-            out << query << " = " << *value << "\n";
-        } else {
-            err << error << "\n";
-            status = 2;
-        }
+        if (!printQuery(*engine, query, "", out, err)) status = 2;
     }
     return status;
 }

@@ -73,9 +73,10 @@ class Writer : public FieldsOf<Writer> {
     size_t at_ = 0;
 };
 
+// A scene file never writes -0; the sum 0 + -0 is 0.
 std::string number(float v) {
     std::ostringstream out;
-    out << v;
+    out << v + 0.0f;
     return out.str();
 }
 

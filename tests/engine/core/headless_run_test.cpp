@@ -57,4 +57,39 @@ TEST_F(HeadlessRun, PrintShowsTagsAndStateAfterTheRun) {
         << r.output;
 }
 
+// The door swings for 0.8 s and its sound plays on: at each moment, in time order
+// whatever the order given, what the clip, the source, a turn and the clock are.
+TEST_F(HeadlessRun, PrintAtShowsValuesAtTheirMomentsInTimeOrder) {
+    const std::string file = write("swing.yaml", R"(objects:
+  - name: Post
+    rotation: [0, 90, 0]
+  - name: Door
+    components:
+      - Animation: {clip: dooropen}
+      - AudioSource: {clip: door_open, loop: true}
+)");
+    const GameRun r = runGame(
+        "--headless --scene " + file + " --seconds 1" + " --print-at 0.9 @Door:Animation.playing" +
+        " --print-at 0.5 @Door:Animation.playing" + " --print-at 0.5 @Door:AudioSource.playing" +
+        " --print-at 0.5 @Post:rotation --print-at 0 time.scale" + " --print scene");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("at 0: time.scale = 1\n"
+                            "at 0.5: @Door:Animation.playing = dooropen\n"
+                            "at 0.5: @Door:AudioSource.playing = true\n"
+                            "at 0.5: @Post:rotation = [0, 90, 0]\n"
+                            "at 0.9: @Door:Animation.playing = null\n"
+                            "scene = swing\n"),
+              std::string::npos)
+        << r.output;
+}
+
+// A moment the run never reaches, or a query with nothing to show, is a failed check.
+TEST_F(HeadlessRun, PrintAtPastTheEndOrOfNothingExitsTwo) {
+    for (const char* tail : {" --print-at 2 scene", " --print-at 0.5 @Nobody:tag",
+                             " --print-at soon scene", " --print-at 1"}) {
+        const GameRun r = runGame(std::string("--headless --scene Empty --seconds 1") + tail);
+        EXPECT_EQ(r.status, 2) << tail << ": " << r.output;
+    }
+}
+
 }  // namespace

@@ -194,7 +194,7 @@ objects:
 )");
     std::string error;
     const auto value = [&](const std::string& query) {
-        return inspect(engine.scene(), query, error).value_or("<" + error + ">");
+        return inspect(engine.engine(), query, error).value_or("<" + error + ">");
     };
     EXPECT_EQ(value("@A:Everything.speed"), "2.5");
     EXPECT_EQ(value("@A:Everything.flag"), "true");
