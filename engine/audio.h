@@ -28,6 +28,14 @@ struct Ducking {
     float release = 1.5f;  // seconds for the music to come back afterwards
 };
 
+// A sound that played in the last audio frame, as captions need it.
+struct HeardSound {
+    std::string clip;
+    Vec3 position{0, 0, 0};
+    bool spatial = false;
+    bool began = false;  // it started in that frame
+};
+
 // 16-bit PCM, mono or stereo, samples interleaved.
 struct AudioClip {
     std::string name;
@@ -100,6 +108,8 @@ class AudioSource : public Component {
     void assignVoices(std::uint64_t& next);
     // A source made by playClipAtPoint: its object goes when the clip ends.
     bool temporary = false;
+    // How far a wall or a closed door stands between it and the listener, 0..1.
+    float occlusion = 0;
 
   private:
     float volume_ = 1;
@@ -111,6 +121,25 @@ class AudioSource : public Component {
     std::uint64_t voice_ = 0;
     bool enrolled_ = false;
     std::vector<OneShot> oneShots_;
+};
+
+// A room's sound: a listener inside `size` (a box about the object, full lengths, along
+// the world's axes) hears `preset`, "kitchen", "wood", "cellar" or "attic"; within
+// `blendDistance` outside it the room fades into its neighbours.
+class AudioReverbZone : public Component {
+  public:
+    std::string preset = "wood";
+    Vec3 size{4, 3, 4};
+    float blendDistance = 1.5f;
+
+    void fields(Fields& f) override;
+    void awake() override;
+    void onEnable() override;
+    // 1 inside, falling to 0 at the blend distance outside.
+    float weightAt(Vec3 point) const;
+
+  private:
+    bool enrolled_ = false;
 };
 
 // Where the player hears from; it belongs on the main camera. Without one, the
@@ -144,6 +173,8 @@ class Audio : public Service {
     virtual void setDucking(Ducking ducking) = 0;
     // What the ducking multiplies the music bus by this frame, 0..1.
     virtual float duckGain() const = 0;
+    // Every clip that played in the last audio frame, the source's own and its one-shots.
+    virtual const std::vector<HeardSound>& heard() const = 0;
     // A temporary object at `position` with a spatial source that plays `clip` once
     // and is removed when it ends.
     virtual GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
@@ -154,6 +185,7 @@ class Audio : public Service {
     // --- called by the components ---
     virtual void enroll(AudioSource& source, BackendKey) = 0;
     virtual void enroll(AudioListener& listener, BackendKey) = 0;
+    virtual void enroll(AudioReverbZone& zone, BackendKey) = 0;
 };
 
 }  // namespace velmora

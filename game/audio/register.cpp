@@ -1,4 +1,8 @@
+#include "game/audio/Captions.h"
 #include "game/audio/DuckMusicUnderStingers.h"
+#include "game/audio/FootstepSurface.h"
+#include "game/audio/HeartBeatLoudness.h"
+#include "game/audio/HouseAmbience.h"
 #include "game/audio/MusicFade.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/PlayBackgroundSound.h"
@@ -27,6 +31,10 @@ void registerAudioComponents(ComponentRegistry& registry) {
     registry.add<MusicManager>("MusicManager");
     registry.add<StopAllSound>("StopAllSound");
     registry.add<DuckMusicUnderStingers>("DuckMusicUnderStingers");
+    registry.add<FootstepSurface>("FootstepSurface");
+    registry.add<HouseAmbience>("HouseAmbience");
+    registry.add<HeartBeatLoudness>("HeartBeatLoudness");
+    registry.add<Captions>("Captions");
 }
 
 }  // namespace velmora::game

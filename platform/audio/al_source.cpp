@@ -1,6 +1,7 @@
 #include "platform/audio/al_source.h"
 
 #include <AL/al.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 
@@ -38,6 +39,12 @@ void AlSource::apply(const VoiceSettings& s) {
     alSource3f(id_, AL_POSITION, p.x, p.y, p.z);
     alSourcef(id_, AL_REFERENCE_DISTANCE, std::max(s.minDistance, 0.01f));
     alSourcef(id_, AL_MAX_DISTANCE, std::max(s.maxDistance, s.minDistance));
+}
+
+void AlSource::route(std::uint32_t slot, std::uint32_t filter) {
+    // A source copies a filter's settings when it is attached: attached again each frame.
+    alSourcei(id_, AL_DIRECT_FILTER, ALint(filter));
+    alSource3i(id_, AL_AUXILIARY_SEND_FILTER, ALint(slot), 0, ALint(filter));
 }
 
 void AlSource::playFrom(float seconds) {

@@ -13,6 +13,7 @@ struct VoiceSettings {
     bool loop = false;
     bool spatial = false;
     Vec3 position{0, 0, 0};
+    float occlusion = 0;
     float minDistance = 1;
     float maxDistance = 500;
 };
@@ -28,6 +29,8 @@ class AlSource {
 
     void setBuffer(std::uint32_t buffer);
     void apply(const VoiceSettings& settings);
+    // Into the room's reverb `slot` and through `filter`; 0 for either: none.
+    void route(std::uint32_t slot, std::uint32_t filter);
     void playFrom(float seconds);
     void pause();
     void resume();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/audio/reverb.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ struct MixState {
     ListenerPose listener;
     float masterVolume = 1;
     std::array<float, kAudioBusCount> busVolumes{1, 1, 1, 1};
+    ReverbSettings room;  // what the listener's rooms sound like
     bool paused = false;
     float dt = 0;  // real seconds since the previous frame
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics.h"
+
 namespace velmora {
 
 AudioService::AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend)
@@ -48,12 +50,20 @@ void AudioService::update(float) {
     std::vector<AudioSource*> live = liveSources();
     for (AudioSource* source : live) {
         if (!paused_) source->advance(dt);
+    }
+    listenIn(live);
+    startsSeen_.clear();
+    for (AudioSource* source : live) {
         source->assignVoices(nextVoice_);
+        startsSeen_[source->voice()] = source->startCount();
     }
     removeFinishedTemporaries();
     if (!paused_) moveDuckGain(duckingClipPlays(live), dt);
-    if (backend_)
-        backend_->mirror({live, listenerPose(), masterVolume_, mixedBusVolumes(), paused_, dt});
+    if (!backend_) return;
+    const ListenerPose listener = listenerPose();
+    for (AudioSource* source : live) muffle(*source, listener.position, dt);
+    backend_->mirror(
+        {live, listener, masterVolume_, mixedBusVolumes(), roomAt(listener.position), paused_, dt});
 }
 
 std::vector<AudioSource*> AudioService::liveSources() {
@@ -70,6 +80,23 @@ void AudioService::removeFinishedTemporaries() {
         if (!s->temporary || s->isPlaying()) continue;
         s->temporary = false;
         engine_.scene().destroy(s->gameObject());
+    }
+}
+
+// Before voices are assigned: a one-shot without a voice yet has just begun.
+void AudioService::listenIn(const std::vector<AudioSource*>& live) {
+    heard_.clear();
+    for (const AudioSource* source : live) {
+        const Vec3 at = source->transform().position();
+        if (source->isPlaying() && source->clip) {
+            const auto seen = startsSeen_.find(source->voice());
+            // New to the mix, or restarted since the last frame.
+            const bool began = seen == startsSeen_.end() || seen->second != source->startCount();
+            heard_.push_back({source->clip->name, at, source->spatial, began});
+        }
+        for (const OneShot& shot : source->oneShots()) {
+            heard_.push_back({shot.clip->name, at, source->spatial, shot.voice == 0});
+        }
     }
 }
 
@@ -102,6 +129,55 @@ std::array<float, kAudioBusCount> AudioService::mixedBusVolumes() const {
     std::array<float, kAudioBusCount> volumes = busVolumes_;
     volumes[size_t(AudioBus::Music)] *= duckGain_;
     return volumes;
+}
+
+ReverbSettings AudioService::roomAt(Vec3 listener) {
+    std::erase_if(zones_, [](const Ref<AudioReverbZone>& z) { return !z; });
+    std::vector<std::pair<ReverbSettings, float>> rooms;
+    for (const Ref<AudioReverbZone>& zone : zones_) {
+        const std::optional<ReverbSettings> room = reverbPreset(zone->preset);
+        if (!room || !zone->isActiveAndEnabled()) continue;
+        const float weight = zone->weightAt(listener);
+        if (weight > 0) rooms.emplace_back(*room, weight);
+    }
+    return blendReverbs(rooms);
+}
+
+// Eased over a quarter of a second, so a door swinging shut does not click.
+void AudioService::muffle(AudioSource& source, Vec3 listener, float dt) {
+    constexpr float kPerSecond = 4;
+    const float target = source.spatial && wallBetween(source, listener) ? 1.0f : 0.0f;
+    const float step = kPerSecond * dt;
+    source.occlusion = std::clamp(target, source.occlusion - step, source.occlusion + step);
+}
+
+namespace {
+const Transform& rootOf(const Transform& t) {
+    const Transform* at = &t;
+    while (at->parent()) at = at->parent();
+    return *at;
+}
+}  // namespace
+
+// One line from the listener: trigger volumes, the player and the source's own body
+// (the mother's footsteps sound from inside her) let it through; anything else solid
+// stands between.
+bool AudioService::wallBetween(const AudioSource& source, Vec3 listener) {
+    if (!engine_.hasPhysics()) return false;
+    Physics& physics = engine_.physics();
+    const Vec3 to = source.transform().position();
+    const Transform& own = rootOf(source.transform());
+    Vec3 from = listener;
+    for (int passes = 0; passes < 6; ++passes) {
+        RaycastHit hit;
+        if (glm::length(to - from) < 0.05f || !physics.linecast(from, to, hit)) return false;
+        const GameObject& met = hit.collider->gameObject();
+        const bool passesThrough =
+            hit.collider->isTrigger || met.compareTag("Player") || &rootOf(met.transform()) == &own;
+        if (!passesThrough) return true;
+        from = hit.point + glm::normalize(to - from) * 0.05f;
+    }
+    return false;
 }
 
 ListenerPose AudioService::listenerPose() const {

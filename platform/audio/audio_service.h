@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -27,18 +28,24 @@ class AudioService : public Audio {
     bool captions() const override { return captions_; }
     void setDucking(Ducking ducking) override { ducking_ = std::move(ducking); }
     float duckGain() const override { return duckGain_; }
+    const std::vector<HeardSound>& heard() const override { return heard_; }
     GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
                                 float volume = 1) override;
     std::string backendName() const override;
 
     void enroll(AudioSource& source, BackendKey) override { sources_.emplace_back(source); }
     void enroll(AudioListener& listener, BackendKey) override { listeners_.emplace_back(listener); }
+    void enroll(AudioReverbZone& zone, BackendKey) override { zones_.emplace_back(zone); }
 
   private:
     std::vector<AudioSource*> liveSources();
     void removeFinishedTemporaries();
     ListenerPose listenerPose() const;
+    ReverbSettings roomAt(Vec3 listener);
+    void muffle(AudioSource& source, Vec3 listener, float dt);
+    bool wallBetween(const AudioSource& source, Vec3 listener);
     bool duckingClipPlays(const std::vector<AudioSource*>& live) const;
+    void listenIn(const std::vector<AudioSource*>& live);
     void moveDuckGain(bool ducked, float dt);
     std::array<float, kAudioBusCount> mixedBusVolumes() const;
 
@@ -46,12 +53,16 @@ class AudioService : public Audio {
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Ref<AudioSource>> sources_;
     std::vector<Ref<AudioListener>> listeners_;
+    std::vector<Ref<AudioReverbZone>> zones_;
     bool paused_ = false;
     float masterVolume_ = 1;
     std::array<float, kAudioBusCount> busVolumes_{1, 1, 1, 1};
     bool captions_ = false;
     Ducking ducking_;
     float duckGain_ = 1;
+    std::vector<HeardSound> heard_;
+    // Each source's start count at the last frame, to tell a sound that has just begun.
+    std::unordered_map<std::uint64_t, std::uint64_t> startsSeen_;
     std::uint64_t nextVoice_ = 1;
 };
 

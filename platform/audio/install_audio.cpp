@@ -46,6 +46,7 @@ std::unique_ptr<AudioBackend> chooseBackend(const RunOptions& options, Log& log)
 void installAudio(Engine& engine, const RunOptions& options) {
     engine.registry().add<AudioSource>("AudioSource");
     engine.registry().add<AudioListener>("AudioListener");
+    engine.registry().add<AudioReverbZone>("AudioReverbZone");
     engine.assets().addLoader<AudioClip>(loadSound);
     engine.install(std::make_unique<AudioService>(engine, chooseBackend(options, engine.log())));
 }

@@ -9,6 +9,16 @@
 namespace velmora {
 
 namespace {
+// OpenAL's clamped fall-off holds a sound at its far level however far away it is; a
+// sound dies out over the last stretch before its maximum distance instead, so that the
+// far end of the house is silent.
+float farFade(float distance, float maxDistance) {
+    constexpr float kFadeFrom = 0.6f;
+    const float start = maxDistance * kFadeFrom;
+    if (distance <= start) return 1;
+    return std::max(0.0f, 1 - (distance - start) / std::max(1e-3f, maxDistance - start));
+}
+
 std::vector<std::int16_t> toPcm16(std::span<const float> mix) {
     std::vector<std::int16_t> pcm(mix.size());
     for (size_t i = 0; i < mix.size(); ++i) {
@@ -31,6 +41,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::recordingTo(const std::filesystem:
 OpenAlBackend::OpenAlBackend(std::unique_ptr<AlDevice> device, std::unique_ptr<WavWriter> recording)
     : device_(std::move(device)), recording_(std::move(recording)) {
     device_->makeCurrent();
+    efx_ = AlEfx::open();
     // Unity-like fall-off: full volume inside the near distance, then near / distance.
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
 }
@@ -39,6 +50,7 @@ OpenAlBackend::~OpenAlBackend() {
     device_->makeCurrent();
     voices_.clear();
     buffers_.clear();
+    efx_.reset();
 }
 
 std::string OpenAlBackend::name() const {
@@ -49,6 +61,7 @@ void OpenAlBackend::mirror(const MixState& state) {
     device_->makeCurrent();
     for (auto& [id, voice] : voices_) voice.seen = false;
     placeListener(state);
+    if (efx_) efx_->setRoom(state.room);
     for (const AudioSource* source : state.sources) mirrorSource(*source, state);
     std::erase_if(voices_, [](const auto& entry) { return !entry.second.seen; });
     renderLoopback(state.dt);
@@ -68,12 +81,17 @@ void OpenAlBackend::mirrorSource(const AudioSource& source, const MixState& stat
     VoiceSettings settings;
     const float bus = state.busVolumes[size_t(source.audioBus())];
     settings.gain = source.mute ? 0.0f : source.volume() * bus;
+    if (source.spatial) {
+        settings.gain *= farFade(distance(source.transform().position(), state.listener.position),
+                                 source.maxDistance);
+    }
     settings.pitch = source.pitch();
     settings.loop = source.loop;
     settings.spatial = source.spatial;
     settings.position = source.transform().position();
     settings.minDistance = source.minDistance;
     settings.maxDistance = source.maxDistance;
+    settings.occlusion = source.occlusion;
     const bool paused = state.paused || source.isPaused();
     mirrorVoice(source.voice(), {source.clip.shared(), source.startCount(), source.time(),
                                  source.isPlaying(), paused, settings});
@@ -96,6 +114,7 @@ void OpenAlBackend::mirrorVoice(std::uint64_t id, const Wish& wish) {
         voice.started = false;
     }
     voice.source->apply(wish.settings);
+    routeVoice(voice, wish.settings);
     const AlSource::State now = voice.source->state();
     if (!wish.playing) {
         if (now != AlSource::State::Idle) voice.source->stop();
@@ -108,6 +127,19 @@ void OpenAlBackend::mirrorVoice(std::uint64_t id, const Wish& wish) {
     } else if (now == AlSource::State::Paused) {
         voice.source->resume();
     }
+}
+
+// Sounds in the world ring in the listener's room and are muffled by what stands between;
+// music and the interface play dry.
+void OpenAlBackend::routeVoice(Voice& voice, const VoiceSettings& settings) {
+    if (!efx_ || !settings.spatial) {
+        if (voice.muffle) voice.source->route(0, 0);
+        voice.muffle.reset();
+        return;
+    }
+    if (!voice.muffle) voice.muffle = std::make_unique<AlMuffle>(*efx_);
+    voice.muffle->set(settings.occlusion);
+    voice.source->route(efx_->slot(), voice.muffle->id());
 }
 
 const AlBuffer& OpenAlBackend::bufferFor(const std::shared_ptr<const AudioClip>& clip) {

@@ -10,6 +10,7 @@
 
 #include "platform/audio/al_buffer.h"
 #include "platform/audio/al_device.h"
+#include "platform/audio/al_efx.h"
 #include "platform/audio/al_source.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/limiter.h"
@@ -33,6 +34,7 @@ class OpenAlBackend : public AudioBackend {
   private:
     struct Voice {
         std::unique_ptr<AlSource> source = std::make_unique<AlSource>();
+        std::unique_ptr<AlMuffle> muffle;
         const AudioClip* clip = nullptr;
         std::uint64_t startCount = 0;
         bool started = false;
@@ -55,7 +57,10 @@ class OpenAlBackend : public AudioBackend {
     // lasted, into the recording if there is one.
     void renderLoopback(float dt);
 
+    void routeVoice(Voice& voice, const VoiceSettings& settings);
+
     std::unique_ptr<AlDevice> device_;
+    std::unique_ptr<AlEfx> efx_;
     std::unique_ptr<WavWriter> recording_;
     double pendingFrames_ = 0;
     PeakLimiter limiter_{AlDevice::kLoopbackRate, 2};

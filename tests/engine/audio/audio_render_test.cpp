@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/audio.h"
 #include "platform/audio/wav_file.h"
@@ -88,6 +91,81 @@ objects:
         EXPECT_NEAR(loudness(mix, 0, 1) / full, c.expectedRatio, 0.05f)
             << int(c.bus) << " at " << c.level;
     }
+}
+
+// How bright a stretch is: the energy of the sample-to-sample change over the energy,
+// which the highs dominate.
+float brightness(const AudioClip& mix, float from, float to) {
+    const size_t first = size_t(from * mix.sampleRate) + 1;
+    const size_t last = std::min(mix.frames(), size_t(to * mix.sampleRate));
+    double change = 0, energy = 0;
+    for (size_t i = first; i < last; ++i) {
+        const double s = mix.samples[i * mix.channels],
+                     before = mix.samples[(i - 1) * mix.channels];
+        change += (s - before) * (s - before);
+        energy += s * s;
+    }
+    return energy > 0 ? float(change / energy) : 0;
+}
+
+float decibelsOf(float ratio) {
+    return 20 * std::log10(std::max(ratio, 1e-6f));
+}
+
+// A knock in a room: the stone cellar rings on long after the tiled kitchen has fallen
+// quiet, and out of doors nothing rings at all.
+TEST(AudioRender, TheCellarsTailOutlastsTheKitchensAndTheOpenAirHasNone) {
+    const auto tailIn = [](const std::string& preset) {
+        const std::string scene = R"(
+objects:
+  - name: Ears
+    position: [0, 1.6, 0]
+    components: [AudioListener: {}]
+  - name: Room
+    components: [AudioReverbZone: {preset: )" +
+                                  preset + R"(, size: [10, 4, 10]}]
+  - name: Knock
+    position: [0, 1.6, 3]
+    components: [AudioSource: {clip: player_step_tile1, spatial: true}]
+)";
+        const AudioClip mix = recordMix(scene.c_str(), [](TestEngine& e) { e.step(90); });
+        return loudness(mix, 0.7f, 1.4f) / loudness(mix, 0, 0.3f);
+    };
+    const float kitchen = tailIn("kitchen");
+    const float cellar = tailIn("cellar");
+    const float open = tailIn("none");
+    std::printf("tail 0.7-1.4 s after a knock: kitchen %.1f dB, cellar %.1f dB, open air %.1f dB\n",
+                decibelsOf(kitchen), decibelsOf(cellar), decibelsOf(open));
+    EXPECT_GT(decibelsOf(cellar), decibelsOf(kitchen) + 6);
+    EXPECT_GT(decibelsOf(kitchen), decibelsOf(open) + 6);
+}
+
+// The creak on the far side: a wall between the ears and the source takes its highs away;
+// a trigger volume in the way is air and leaves it as it is.
+TEST(AudioRender, ASolidWallBetweenMufflesASoundAndATriggerVolumeDoesNot) {
+    const auto brightnessBehind = [](const std::string& between) {
+        const std::string scene = R"(
+objects:
+  - name: Ears
+    position: [0, 1.6, 0]
+    components: [AudioListener: {}]
+  - name: Between
+    position: [0, 1.6, 2]
+    components: [)" + between + R"(]
+  - name: Wind
+    position: [0, 1.6, 4]
+    components: [AudioSource: {clip: wind_gust, loop: true, spatial: true}]
+)";
+        const AudioClip mix = recordMix(scene.c_str(), [](TestEngine& e) { e.step(150); });
+        return std::pair{brightness(mix, 1, 2.5f), loudness(mix, 1, 2.5f)};
+    };
+    const auto open = brightnessBehind("BoxCollider: {isTrigger: true, size: [4, 4, 0.2]}");
+    const auto wall = brightnessBehind("BoxCollider: {size: [4, 4, 0.2]}");
+    std::printf("behind a wall: highs %.1f dB, level %.1f dB against the open path\n",
+                decibelsOf(std::sqrt(wall.first / open.first)),
+                decibelsOf(wall.second / open.second));
+    EXPECT_LT(wall.first, open.first * 0.5f) << "the highs are gone";
+    EXPECT_GT(wall.second, open.second * 0.1f) << "but the sound is still heard";
 }
 
 }  // namespace

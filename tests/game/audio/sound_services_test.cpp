@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "game/audio/DuckMusicUnderStingers.h"
+#include "game/audio/HouseAmbience.h"
 #include "game/audio/MusicFade.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/PlayBackgroundSound.h"
@@ -275,6 +276,36 @@ TEST_F(SoundServices, TheMusicGivesWayWhileAStingerSoundsAndComesBackAfterIt) {
         EXPECT_LT(audio.duckGain(), 1);
         engine.stepSeconds(1);
         EXPECT_FLOAT_EQ(audio.duckGain(), 1);
+    }
+}
+
+// The house's small sounds come one at a time with quiet between: never closer together
+// than the shortest gap, never farther apart than the longest, each from inside its box.
+TEST_F(SoundServices, HouseSoundsComeAfterQuietGapsFromInsideTheirRoom) {
+    GameObject& room = engine.scene().createObject("Cellar");
+    room.transform().setPosition({10, -5, 10});
+    HouseAmbience& ambience = room.add<HouseAmbience>();
+    ambience.clips = {tone("drip", 0.3f)};
+    ambience.size = {4, 2, 6};
+    ambience.minGap = 8;
+    ambience.maxGap = 12;
+    ambience.onEnable();
+    std::vector<float> heardAt;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        engine.step();
+        for (const HeardSound& sound : engine.engine().audio().heard()) {
+            if (!sound.began) continue;
+            heardAt.push_back(engine.engine().time().time());
+            EXPECT_LE(glm::abs(sound.position.x - 10), 2.0f);
+            EXPECT_LE(glm::abs(sound.position.y + 5), 1.0f);
+            EXPECT_LE(glm::abs(sound.position.z - 10), 3.0f);
+        }
+    }
+    ASSERT_GE(heardAt.size(), 4u);
+    EXPECT_LE(heardAt.size(), 7u);
+    for (size_t i = 1; i < heardAt.size(); ++i) {
+        EXPECT_GE(heardAt[i] - heardAt[i - 1], 8 - 0.05f);
+        EXPECT_LE(heardAt[i] - heardAt[i - 1], 12 + 0.05f);
     }
 }
 
