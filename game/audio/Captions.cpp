@@ -25,7 +25,8 @@ void Captions::start() {
     for (const std::string& entry : captions) {
         const size_t equals = entry.find('=');
         if (equals == std::string::npos) {
-            log().warning(gameObject().name(), ": caption \"", entry, "\" has no '=' between clip and words");
+            log().warning(gameObject().name(), ": caption \"", entry,
+                          "\" has no '=' between clip and words");
             continue;
         }
         wordsByClip_[entry.substr(0, equals)] = entry.substr(equals + 1);

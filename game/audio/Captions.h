@@ -16,9 +16,9 @@ class Captions : public Component {
   public:
     Ref<Text> text;
     std::vector<std::string> captions;
-    float hold = 3;          // seconds a caption stays up
-    float repeatEvery = 5;   // a sound that goes on is captioned again after this
-    float range = 14;        // farther sounds in the world go uncaptioned
+    float hold = 3;         // seconds a caption stays up
+    float repeatEvery = 5;  // a sound that goes on is captioned again after this
+    float range = 14;       // farther sounds in the world go uncaptioned
 
     void fields(Fields& f) override;
     void start() override;

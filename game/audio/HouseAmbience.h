@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
 
 namespace velmora::game {
 

@@ -48,8 +48,9 @@ TEST_F(SoundInTheHouse, CaptionsNameTheSoundAndItsDirectionOnlyWhenTurnedOn) {
     Text& words = engine.get<Text>("@Interface/Captions");
     const Transform& ears = camera::main(engine.scene()).transform();
     const auto creakBehind = [&] {
-        engine.engine().audio().playClipAtPoint(engine.engine().assets().asset<AudioClip>("house_creak"),
-                                                ears.position() - ears.forward() * 4.0f);
+        engine.engine().audio().playClipAtPoint(
+            engine.engine().assets().asset<AudioClip>("house_creak"),
+            ears.position() - ears.forward() * 4.0f);
         engine.step(2);
     };
     creakBehind();

@@ -1,6 +1,7 @@
 // mixmeter FILE.wav [FROM TO]: what a recorded run sounds like, in figures. Levels are
 // dBFS of the louder ear; "bed" is the median of 50 ms windows, the level the player
-// hears between events.
+// hears between events. Events are the moments at least 12 dB above the bed of the five
+// seconds before them, each with its share of energy above 2.5 kHz.
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,36 @@ float percentile(std::vector<double> v, float p) {
     return decibels(v[std::min(v.size() - 1, size_t(p * float(v.size())))]);
 }
 
+struct Event {
+    float at;
+    float aboveBed;
+    float highShare;
+};
+
+// Local peaks that stand out from the level of the seconds before them, at least 1.5 s
+// apart.
+std::vector<Event> events(const std::vector<double>& windows, const std::vector<double>& highs) {
+    constexpr float kAbove = 12;
+    const size_t before = size_t(5 / kWindow), apart = size_t(1.5f / kWindow);
+    std::vector<Event> found;
+    size_t last = 0;
+    for (size_t i = before; i + 1 < windows.size(); ++i) {
+        if (windows[i] < windows[i - 1] || windows[i] < windows[i + 1]) continue;
+        const std::vector<double> earlier(windows.begin() + long(i - before),
+                                          windows.begin() + long(i));
+        const float above = decibels(windows[i]) - percentile(earlier, 0.5f);
+        if (above < kAbove) continue;
+        const Event event{float(i) * kWindow, above, float(highs[i] / std::max(windows[i], 1e-12))};
+        if (!found.empty() && i - last < apart) {
+            if (above > found.back().aboveBed) found.back() = event, last = i;
+            continue;
+        }
+        found.push_back(event);
+        last = i;
+    }
+    return found;
+}
+
 void report(const AudioClip& clip, float from, float to) {
     const std::vector<float> s = mono(clip, from, to);
     const float rate = float(clip.sampleRate);
@@ -104,6 +135,10 @@ void report(const AudioClip& clip, float from, float to) {
             "loudest_at = %.2f\nloudest_above_bed_db = %.1f\nloudest_share_above_2500hz = %.2f\n",
             from + float(loudest) * kWindow, decibels(windows[loudest]) - bed,
             highs[loudest] / std::max(windows[loudest], 1e-12));
+    }
+    for (const Event& e : events(windows, highs)) {
+        std::printf("event_at = %.2f above_bed_db = %.1f share_above_2500hz = %.2f\n", from + e.at,
+                    e.aboveBed, e.highShare);
     }
     double total = 0, high = 0;
     for (size_t i = 0; i < windows.size(); ++i) total += windows[i], high += highs[i];
