@@ -1,0 +1,208 @@
+// The flashlight's shadow, what glows, the player's brightness and render scale, the
+// hurt blur and projected textures, read back from offscreen pictures.
+#include <gtest/gtest.h>
+
+#include "engine/render.h"
+#include "tests/engine/render/drawing_engine.h"
+
+namespace velmora {
+namespace {
+
+using testing::capture;
+using testing::DrawingEngine;
+using testing::pixel;
+
+class Lighting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
+    }
+    void load(const char* yaml) {
+        drawing.get()->load(yaml);
+        drawing.get()->step();
+    }
+    Engine& engine() { return drawing.get()->engine(); }
+    Texture picture() { return capture(engine()); }
+    template <class T>
+    T& get(const char* path) {
+        return drawing.get()->object(path).get<T>();
+    }
+    // Mean brightness over a row of the picture between two columns.
+    static double rowMean(const Texture& p, int y, int from, int to) {
+        double sum = 0;
+        for (int x = from; x < to; ++x) sum += pixel(p, x, y).brightness();
+        return sum / (to - from);
+    }
+
+    DrawingEngine drawing;
+};
+
+// A lamp 1.5 to the right of the eye, a post straight ahead of the lamp and a wall
+// behind: from the eye, the post's shadow falls on the wall to the left of the post.
+constexpr const char* kPostBeforeAWall = R"(
+objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [0, 0, 0]}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {}]
+  - name: Lamp
+    position: [1.5, 0, 0]
+    components: [Light: {type: 2, range: 20, spotAngle: 60, intensity: 3, shadows: true}]
+  - name: Post
+    position: [1.5, 0, 2]
+    scale: [0.3, 0.3, 0.3]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
+  - name: Wall
+    position: [0, 0, 5]
+    scale: [20, 20, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
+)";
+
+TEST_F(Lighting, WhatStandsInTheBeamShadowsWhatLiesBehindIt) {
+    load(kPostBeforeAWall);
+    // The wall at x = 1.5 (in the shadow) and x = 2.5 (beside it), seen from the eye.
+    const int inShadowX = 848, besideX = 986, y = 360;
+    const Texture shadowed = picture();
+    get<Light>("@Lamp").shadows = false;
+    const Texture unshadowed = picture();
+    EXPECT_GT(pixel(unshadowed, inShadowX, y).brightness(), 60) << "the beam misses the wall";
+    EXPECT_LT(pixel(shadowed, inShadowX, y).brightness(), 5) << "no shadow behind the post";
+    EXPECT_NEAR(pixel(shadowed, besideX, y).brightness(),
+                pixel(unshadowed, besideX, y).brightness(), 2)
+        << "the shadow darkens the lit wall beside it";
+}
+
+TEST_F(Lighting, AnEmissiveSurfaceGlowsInTheDarkWithoutLightingItsNeighbours) {
+    load(R"(
+objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [0, 0, 0]}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {}]
+  - name: Eyes
+    position: [-0.4, 0, 3]
+    scale: [0.5, 0.5, 0.5]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {color: [0, 0, 0], emission: [1, 0.1, 0.1]}]
+  - name: Wall
+    position: [0.4, 0, 3]
+    scale: [0.5, 0.5, 0.5]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
+)");
+    const Texture p = picture();
+    const testing::Rgb glow = pixel(p, 640 - 95, 360);
+    EXPECT_GT(glow.r, 150);
+    EXPECT_LT(glow.g, glow.r / 2);
+    EXPECT_EQ(pixel(p, 640 + 95, 360).brightness(), 0);
+}
+
+TEST_F(Lighting, BrightnessLiftsTheDimButLeavesBlackBlack) {
+    load(R"(
+objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [1, 1, 1], ambientIntensity: 0.04}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {}]
+  - name: Box
+    position: [0, 0, 3]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
+)");
+    const auto centreAndCorner = [&](float brightness) {
+        engine().render().setBrightness(brightness);
+        const Texture p = picture();
+        return std::pair{pixel(p, 640, 360).brightness(), pixel(p, 5, 5).brightness()};
+    };
+    const auto [dimAsMade, blackAsMade] = centreAndCorner(Renderer::kDefaultBrightness);
+    const auto [dimLifted, blackLifted] = centreAndCorner(1);
+    const auto [dimLowered, blackLowered] = centreAndCorner(0);
+    EXPECT_GT(dimAsMade, 10);
+    EXPECT_GT(dimLifted, dimAsMade * 3 / 2);
+    EXPECT_LT(dimLowered, dimAsMade);
+    EXPECT_EQ(blackAsMade, 0);
+    EXPECT_EQ(blackLifted, 0);
+    EXPECT_EQ(blackLowered, 0);
+}
+
+// A wall of vertical stripes, one white and one black a unit, filling the view.
+constexpr const char* kStripedWall = R"(
+objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [1, 1, 1], ambientIntensity: 2}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {}]
+  - name: Wall
+    position: [0, 0, 3]
+    scale: [8, 4, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {mapping: 1}]
+)";
+
+std::shared_ptr<Texture> halfWhiteHalfBlack() {
+    auto picture = std::make_shared<Texture>();
+    picture->width = 16;
+    picture->height = 1;
+    for (int x = 0; x < 16; ++x) {
+        const std::uint8_t v = x < 8 ? 255 : 0;
+        picture->rgba.insert(picture->rgba.end(), {v, v, v, 255});
+    }
+    return picture;
+}
+
+// Changes between light and dark along the picture's middle row.
+int stripeEdges(const Texture& p, int from, int to) {
+    int edges = 0;
+    bool light = pixel(p, from, p.height / 2).brightness() > 60;
+    for (int x = from + 1; x < to; ++x) {
+        const bool now = pixel(p, x, p.height / 2).brightness() > 60;
+        edges += now != light;
+        light = now;
+    }
+    return edges;
+}
+
+TEST_F(Lighting, ABoxMappedTextureRepeatsByLengthNotByFace) {
+    load(kStripedWall);
+    get<MeshRenderer>("@Wall").material.mainTexture = {halfWhiteHalfBlack(), "stripes"};
+    // The wall's face 8 wide shows 8 stripe pairs; the mesh's own coordinates stretch one.
+    const int boxMapped = stripeEdges(picture(), 0, 1280);
+    get<MeshRenderer>("@Wall").material.mapping = TextureMapping::Uv;
+    const int stretched = stripeEdges(picture(), 0, 1280);
+    EXPECT_EQ(stretched, 1);
+    EXPECT_GE(boxMapped, 8);
+}
+
+TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge) {
+    load(kStripedWall);
+    Material& wall = get<MeshRenderer>("@Wall").material;
+    wall.mainTexture = {halfWhiteHalfBlack(), "stripes"};
+    wall.mainTextureScale = {8, 8};
+    // The sharp stripe edges in a stretch of the middle row: steps far above the grain.
+    const auto sharpness = [](const Texture& p, int from, int to) {
+        int steps = 0;
+        for (int x = from; x < to; ++x) {
+            const int step = pixel(p, x + 1, 360).brightness() - pixel(p, x, 360).brightness();
+            steps += std::abs(step) > 40 ? std::abs(step) : 0;
+        }
+        return steps;
+    };
+    const Texture clear = picture();
+    engine().render().setHurtBlur(1);
+    const Texture hurt = picture();
+    EXPECT_GT(sharpness(clear, 0, 200), 0);
+    EXPECT_LT(sharpness(hurt, 0, 200), sharpness(clear, 0, 200) / 2) << "the edge is not blurred";
+    EXPECT_GT(sharpness(clear, 560, 720), 0);
+    EXPECT_EQ(sharpness(hurt, 560, 720), sharpness(clear, 560, 720))
+        << "the middle of the view is blurred too";
+
+    engine().render().setHurtBlur(0);
+    engine().render().setRenderScale(0.5f);
+    const Texture half = picture();
+    EXPECT_EQ(half.width, 1280);
+    EXPECT_EQ(half.height, 720);
+    EXPECT_NEAR(rowMean(half, 360, 400, 880), rowMean(clear, 360, 400, 880), 6);
+}
+
+}  // namespace
+}  // namespace velmora
