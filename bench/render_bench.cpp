@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "bench/render_timing.h"
 #include "engine/app.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -70,25 +71,13 @@ void buildHouse(Engine& engine) {
     engine.render().setAmbientLight({0.04f, 0.04f, 0.05f, 1});
 }
 
-void report(benchmark::State& state) {
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void BM_RenderOffscreen(benchmark::State& state) {
     RunOptions options = testing::headlessOptions();
     options.screenshot = "bench.png";
     testing::TestEngine engine(options);
     engine.engine().install(interfaceQuads());
     buildHouse(engine.engine());
-    auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
-    renderer.draw();
-    renderer.finish();
-    for (auto _ : state) {
-        renderer.draw();
-        renderer.finish();
-    }
-    report(state);
+    bench::timeOffscreenFrames(state, dynamic_cast<GlRenderer&>(engine.engine().render()));
 }
 BENCHMARK(BM_RenderOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -110,7 +99,7 @@ void BM_RenderWindow(benchmark::State& state) {
         renderer.renderFrame();
         renderer.finish();
     }
-    report(state);
+    bench::reportFramesPerSecond(state);
 }
 BENCHMARK(BM_RenderWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
