@@ -29,7 +29,8 @@ TEST(KitchenScarePictures, TheRoomFlickersGoesBlackAndComesBackFaintlyMoonlit) {
     };
     const double before = room();
     t.engine().input().keyDown('w');
-    for (int frames = 0; t.get<game::FPSControllerNEW>("@Player").enabled() && frames < 600; ++frames) {
+    for (int frames = 0; t.get<game::FPSControllerNEW>("@Player").enabled() && frames < 600;
+         ++frames) {
         t.step();
     }
     t.engine().input().keyUp('w');
