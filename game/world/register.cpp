@@ -8,6 +8,7 @@
 #include "game/world/DoorHealth.h"
 #include "game/world/DoorOpenClosed.h"
 #include "game/world/DoorOpenClosedSkop.h"
+#include "game/world/DownCellar.h"
 #include "game/world/DrawerOpen.h"
 #include "game/world/GardeDoorOpen.h"
 #include "game/world/GarderobOpen.h"
@@ -16,12 +17,14 @@
 #include "game/world/GoUpstairs.h"
 #include "game/world/HidingTrigger.h"
 #include "game/world/MapButton.h"
+#include "game/world/MapScript.h"
 #include "game/world/OpenDoor.h"
 #include "game/world/OpenGardeDoors.h"
 #include "game/world/OpenLocker.h"
 #include "game/world/PickUpKey.h"
 #include "game/world/PickUpObject.h"
 #include "game/world/TextInactivate.h"
+#include "game/world/UpCellar.h"
 #include "game/world/breakDoorTrigger.h"
 #include "game/world/countBookPages.h"
 #include "game/world/destroyDoor.h"
@@ -42,6 +45,7 @@ void registerWorldComponents(ComponentRegistry& registry) {
     registry.add<DoorHealth>("DoorHealth");
     registry.add<DoorOpenClosed>("DoorOpenClosed");
     registry.add<DoorOpenClosedSkop>("DoorOpenClosedSkop");
+    registry.add<DownCellar>("DownCellar");
     registry.add<DrawerOpen>("DrawerOpen");
     registry.add<GardeDoorOpen>("GardeDoorOpen");
     registry.add<GarderobOpen>("GarderobOpen");
@@ -50,12 +54,14 @@ void registerWorldComponents(ComponentRegistry& registry) {
     registry.add<GoUpstairs>("GoUpstairs");
     registry.add<HidingTrigger>("HidingTrigger");
     registry.add<MapButton>("MapButton");
+    registry.add<MapScript>("MapScript");
     registry.add<OpenDoor>("OpenDoor");
     registry.add<OpenGardeDoors>("OpenGardeDoors");
     registry.add<OpenLocker>("OpenLocker");
     registry.add<PickUpKey>("PickUpKey");
     registry.add<PickUpObject>("PickUpObject");
     registry.add<TextInactivate>("TextInactivate");
+    registry.add<UpCellar>("UpCellar");
     registry.add<breakDoorTrigger>("breakDoorTrigger");
     registry.add<countBookPages>("countBookPages");
     registry.add<destroyDoor>("destroyDoor");
