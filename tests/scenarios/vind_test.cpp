@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 
+#include "engine/animation.h"
 #include "engine/input.h"
+#include "engine/navigation.h"
 #include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
@@ -225,6 +227,39 @@ TEST_F(VindLevel, TheHunterWalksHerRoundsWhileThePlayerIsFarAndStrikesHimWhenHeI
     EXPECT_EQ(std::fmod(health.health, health.strikeDamage), 0) << "blows, not her drain";
     const Image& clawMarks = engine.get<Image>("@Interface/RivMarks");
     EXPECT_TRUE(clawMarks.enabled() && clawMarks.alpha() > 0) << "the claw marks";
+}
+
+// Coming up the ramp he sees her in the roof's far corner; through the roof door she is
+// gone, and the way back up shows her again.
+TEST_F(VindLevel, HerFigureOnTheRoofShowsFromTheRampAndGoesBeyondTheRoofDoor) {
+    engine.tap(kStick);
+    const struct {
+        Vec3 at;
+        bool shown;
+    } passes[] = {{{28, kRoofFloor + kAboveFloor, 13.5f}, true},
+                  {{14, kRoofFloor + kAboveFloor, 18}, false},
+                  {{22, kRoofFloor + kAboveFloor, 18}, false},
+                  {{28, kRoofFloor + kAboveFloor, 13.5f}, true}};
+    for (const auto& pass : passes) {
+        put("@Player", pass.at);
+        engine.step(3);
+        EXPECT_EQ(engine.object("@RoofGlimpse/Girl").activeSelf(), pass.shown) << pass.at.x;
+    }
+}
+
+// At the storeroom cupboard she stops, and its door swings open and is no door to her.
+TEST_F(VindLevel, TheHunterComingToTheStoreroomCupboardStopsAndItsDoorSwingsOpen) {
+    engine.tap(kStick);
+    put("@Player", {4, kRoofFloor + kAboveFloor, 22});
+    const GameObject& hinge = engine.object("@Cupboard/Hinge");
+    ASSERT_EQ(hinge.tag(), "doorClosed");
+    put("@Hunter", {16.5f, kAtticFloor, 1.5f});
+    engine.step(2);
+    EXPECT_TRUE(engine.get<Animation>("@Cupboard/Hinge").isPlaying("OpenDoor"));
+    EXPECT_EQ(engine.get<NavMeshAgent>("@Hunter").speed, 0);
+    EXPECT_EQ(hinge.tag(), "Untagged");
+    engine.stepSeconds(1.5f);
+    EXPECT_NEAR(hinge.transform().localEulerAngles().y, 255, 1) << "open past a right angle";
 }
 
 TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {
