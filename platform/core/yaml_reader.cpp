@@ -1,28 +1,128 @@
 #include "platform/core/yaml_reader.h"
 
+#include <yaml-cpp/eventhandler.h>
+
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
+#include <vector>
 
 namespace velmora {
 
 namespace {
-std::string place(const std::string& origin, const YAML::Mark& mark) {
+
+// Walks the parser's events once before the tree is built. A node nested too deep would
+// overflow the stack of every reader that walks it; an alias inside its own anchor makes
+// a tree without end; aliases of aliases can stand for more nodes than memory holds.
+class BoundsCheck : public YAML::EventHandler {
+  public:
+    explicit BoundsCheck(const std::string& origin) : origin_(origin) {}
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { leaf(mark, anchor); }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string&) override {
+        leaf(mark, anchor);
+    }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        for (const Open& o : open_) {
+            if (o.anchor == anchor) fail(mark, "an alias inside its own anchor");
+        }
+        const Size& aliased = sizes_[anchor];
+        if (open_.size() + aliased.height > kMaxYamlDepth) fail(mark, tooDeep());
+        add(mark, aliased);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        enter(mark, anchor);
+    }
+    void OnSequenceEnd() override { leave(); }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        enter(mark, anchor);
+    }
+    void OnMapEnd() override { leave(); }
+
+  private:
+    struct Size {
+        std::size_t nodes = 1;
+        std::size_t height = 0;
+    };
+    struct Open {
+        YAML::anchor_t anchor;
+        YAML::Mark mark;
+        Size size;
+    };
+
+    void leaf(const YAML::Mark& mark, YAML::anchor_t anchor) {
+        if (anchor) sizes_[anchor] = Size{};
+        add(mark, Size{});
+    }
+    void enter(const YAML::Mark& mark, YAML::anchor_t anchor) {
+        if (open_.size() >= kMaxYamlDepth) fail(mark, tooDeep());
+        open_.push_back({anchor, mark, Size{1, 1}});
+    }
+    void leave() {
+        const Open done = open_.back();
+        open_.pop_back();
+        if (done.anchor) sizes_[done.anchor] = done.size;
+        add(done.mark, done.size);
+    }
+    void add(const YAML::Mark& mark, const Size& child) {
+        Size& into = open_.empty() ? document_ : open_.back().size;
+        into.nodes += child.nodes;
+        into.height = std::max(into.height, child.height + 1);
+        if (into.nodes > kMaxYamlNodes) {
+            fail(mark,
+                 "the aliases expand to more than " + std::to_string(kMaxYamlNodes) + " values");
+        }
+    }
+    static std::string tooDeep() {
+        return "nested more than " + std::to_string(kMaxYamlDepth) + " levels deep";
+    }
+    [[noreturn]] void fail(const YAML::Mark& mark, const std::string& what) const {
+        throw YamlError(yamlPlace(origin_, mark) + ": " + what);
+    }
+
+    const std::string& origin_;
+    std::vector<Open> open_;
+    std::map<YAML::anchor_t, Size> sizes_;
+    Size document_{0, 0};
+};
+
+}  // namespace
+
+std::string yamlPlace(const std::string& origin, const YAML::Mark& mark) {
     // yaml-cpp counts from 0 and says -1 for a node that is not there.
     const int line = mark.line < 0 ? 1 : mark.line + 1;
     const int column = mark.column < 0 ? 1 : mark.column + 1;
     return origin + ":" + std::to_string(line) + ":" + std::to_string(column);
 }
-}  // namespace
+
+YAML::Node loadYaml(const std::string& text, const std::string& origin) {
+    try {
+        std::istringstream events(text);
+        YAML::Parser parser(events);
+        BoundsCheck bounds(origin);
+        parser.HandleNextDocument(bounds);
+        return YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+        throw YamlError(yamlPlace(origin, e.mark) + ": " + e.msg);
+    }
+}
 
 YAML::Node YamlReader::parse(const std::string& text) const {
     try {
-        return YAML::Load(text);
-    } catch (const YAML::ParserException& e) {
-        throw AssetError(place(origin_, e.mark) + ": " + e.msg);
+        return loadYaml(text, origin_);
+    } catch (const YamlError& e) {
+        throw AssetError(e.what());
     }
 }
 
 void YamlReader::fail(const YAML::Node& node, const std::string& what) const {
-    throw AssetError(place(origin_, node.Mark()) + ": " + what);
+    throw AssetError(yamlPlace(origin_, node.Mark()) + ": " + what);
 }
 
 void YamlReader::onlyKeys(const YAML::Node& map, const std::set<std::string>& allowed) const {

@@ -6,12 +6,31 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 
 namespace velmora {
+
+// A YAML text that cannot be read, its message already "file:line:column: what".
+class YamlError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// How deep a YAML text may nest and how many values its aliases may stand for; the
+// game's own files stay far below both.
+constexpr std::size_t kMaxYamlDepth = 64;
+constexpr std::size_t kMaxYamlNodes = 200'000;
+
+// "origin:line:column" of a place in a YAML text, counted from 1.
+std::string yamlPlace(const std::string& origin, const YAML::Mark& mark);
+// Parses a text once its nesting and its aliases are seen to stay within the bounds
+// above, so that no file can overflow the stack of a reader or fill the memory. Throws
+// YamlError.
+YAML::Node loadYaml(const std::string& text, const std::string& origin);
 
 class YamlReader {
   public:

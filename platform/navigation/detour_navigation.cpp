@@ -55,7 +55,13 @@ Vec3 horizontal(Vec3 v) {
 
 void DetourNavigation::rebuild(Scene& scene) {
     for (auto& walker : walkers_) walker->placed = walker->hasPath = false;
-    mesh_ = WalkableMesh::build(floorPlan(scene), walkerSizeOf(scene), cache_);
+    const TriangleSoup plan = floorPlan(scene);
+    const WalkerSize size = walkerSizeOf(scene);
+    if (auto why = WalkableMesh::refusal(plan, size)) {
+        engine_.log().error("navigation: scene '", scene.name(), "': ", *why,
+                            "; no walkable mesh, its agents stand still");
+    }
+    mesh_ = WalkableMesh::build(plan, size, cache_);
     if (mesh_) {
         engine_.log().debug("navigation: the walkable mesh of '", scene.name(), "' was ",
                             mesh_->readFromCache() ? "read from the cache" : "built");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 namespace velmora {
@@ -153,9 +154,24 @@ MeshData copyForDetour(const std::vector<unsigned char>& stored) {
 }
 }  // namespace
 
+std::optional<std::string> WalkableMesh::refusal(const TriangleSoup& soup,
+                                                 const WalkerSize& size) {
+    if (soup.vertices.empty()) return std::nullopt;
+    float low[3];
+    float high[3];
+    rcCalcBounds(soup.vertices.data(), static_cast<int>(soup.vertices.size() / 3), low, high);
+    const double across = (double(high[0]) - low[0]) / size.cellSize;
+    const double along = (double(high[2]) - low[2]) / size.cellSize;
+    if (std::isfinite(across * along) && across * along <= kMaxCells) return std::nullopt;
+    std::ostringstream why;
+    why << "the ground spans " << high[0] - low[0] << " x " << high[2] - low[2]
+        << " units, more than " << kMaxCells << " cells of " << size.cellSize;
+    return why.str();
+}
+
 std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup, const WalkerSize& size,
                                                   const WalkableCache& cache) {
-    if (soup.indices.empty()) return nullptr;
+    if (soup.indices.empty() || refusal(soup, size)) return nullptr;
     const rcConfig c = configFor(soup, size);
     const std::uint64_t key = keyOf(soup, size, c);
     if (const auto stored = cache.find(key)) {
@@ -202,6 +218,8 @@ std::optional<WalkableMesh::Spot> WalkableMesh::nearest(Vec3 position, Vec3 half
 }
 
 std::optional<WalkableMesh::Spot> WalkableMesh::nearestAnywhere(Vec3 position) const {
+    // No box ever grows past a point that is nowhere.
+    if (!std::isfinite(position.x + position.y + position.z)) return std::nullopt;
     for (float reach = 2;; reach *= 8) {
         if (auto spot = nearest(position, Vec3{reach, reach * 2, reach})) return spot;
         if (reach > span_ + glm::length(position - centre_)) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/math.h"
 #include "platform/navigation/walkable_cache.h"
@@ -29,8 +30,17 @@ struct NavMeshDeleter {
 
 class WalkableMesh {
   public:
-    // Nothing when the triangles hold no surface that size of walker can stand on. A mesh
-    // once built from the same triangles, walker and settings is read from the cache.
+    // Cells the build may lay over the ground: Recast's memory grows with them, and a
+    // world too large for its cell size would take gigabytes.
+    static constexpr double kMaxCells = 2048.0 * 2048.0;
+
+    // Why no mesh may be built over these triangles (a world too large for its cells),
+    // or nothing when one may.
+    static std::optional<std::string> refusal(const TriangleSoup& triangles,
+                                              const WalkerSize& size);
+    // Nothing when the triangles hold no surface that size of walker can stand on, or
+    // when the build is refused. A mesh once built from the same triangles, walker and
+    // settings is read from the cache.
     static std::unique_ptr<WalkableMesh> build(const TriangleSoup& triangles,
                                                const WalkerSize& size, const WalkableCache& cache);
     bool readFromCache() const { return fromCache_; }

@@ -3,24 +3,37 @@
 #include <yaml-cpp/yaml.h>
 
 #include "platform/core/backend_access.h"
+#include "platform/core/text_file.h"
+#include "platform/core/yaml_reader.h"
 
 namespace velmora {
+
+namespace {
+constexpr std::size_t kMaxListBytes = 1 << 20;
+}  // namespace
 
 FileSceneManager::FileSceneManager(Engine& engine, std::filesystem::path scenesDir,
                                    std::filesystem::path prefabDir)
     : engine_(engine), scenesDir_(std::move(scenesDir)), loader_(engine, std::move(prefabDir)) {
     const std::filesystem::path list = scenesDir_ / "scenes.yaml";
     if (!std::filesystem::exists(list)) return;
+    std::string why;
+    const auto text = readTextFile(list, kMaxListBytes, why);
+    if (!text) throw SceneFileError(list.string() + ":1:1: " + why);
     try {
-        const YAML::Node root = YAML::LoadFile(list.string());
-        const YAML::Node scenes = root["scenes"];
+        const YAML::Node scenes = loadYaml(*text, list.string())["scenes"];
         if (!scenes.IsSequence()) {
             throw SceneFileError(list.string() + ":1:1: expected 'scenes: [Menu, ...]'");
         }
-        for (const auto& name : scenes) names_.push_back(name.Scalar());
-    } catch (const YAML::Exception& e) {
-        throw SceneFileError(list.string() + ":" + std::to_string(e.mark.line + 1) + ":" +
-                             std::to_string(e.mark.column + 1) + ": " + e.msg);
+        for (const auto& name : scenes) {
+            if (!name.IsScalar()) {
+                throw SceneFileError(yamlPlace(list.string(), name.Mark()) +
+                                     ": expected a scene name");
+            }
+            names_.push_back(name.Scalar());
+        }
+    } catch (const YamlError& e) {
+        throw SceneFileError(e.what());
     }
 }
 
@@ -72,7 +85,8 @@ bool FileSceneManager::applyPendingLoad(BackendKey) {
 
 void FileSceneManager::loadNow(std::string_view nameOrPath) {
     const std::filesystem::path file = fileFor(nameOrPath);
-    if (!std::filesystem::exists(file)) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
         throw SceneFileError(file.string() + ":1:1: no such scene '" + std::string(nameOrPath) +
                              "'");
     }

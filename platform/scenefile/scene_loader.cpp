@@ -2,42 +2,53 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <fstream>
-#include <functional>
+#include <algorithm>
+#include <cmath>
 #include <set>
-#include <sstream>
 
 #include "engine/model.h"
 #include "platform/core/backend_access.h"
+#include "platform/core/text_file.h"
+#include "platform/core/yaml_reader.h"
 
 namespace velmora {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& file, const YAML::Mark& mark, const std::string& what) {
-    // yaml-cpp counts from 0 and says -1 for a node that is not there.
-    const int line = mark.line < 0 ? 1 : mark.line + 1;
-    const int column = mark.column < 0 ? 1 : mark.column + 1;
-    throw SceneFileError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                         what);
-}
+// Scene files are small; a bigger one is a mistake, or not a scene file.
+constexpr std::size_t kMaxSceneFileBytes = 16 << 20;
+// Numbers beyond this are no place, size or speed the game has, and the physics and the
+// walkable mesh do not survive them.
+constexpr float kLargestNumber = 1e6f;
 
-YAML::Node parseFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw SceneFileError(file.string() + ":1:1: cannot open the file");
-    try {
-        return YAML::Load(in);
-    } catch (const YAML::ParserException& e) {
-        fail(file.string(), e.mark, e.msg);
-    }
+[[noreturn]] void fail(const std::string& file, const YAML::Mark& mark, const std::string& what) {
+    throw SceneFileError(yamlPlace(file, mark) + ": " + what);
 }
 
 YAML::Node parseText(const std::string& text, const std::string& origin) {
     try {
-        return YAML::Load(text);
-    } catch (const YAML::ParserException& e) {
-        fail(origin, e.mark, e.msg);
+        return loadYaml(text, origin);
+    } catch (const YamlError& e) {
+        throw SceneFileError(e.what());
     }
+}
+
+// Reads a file whole; `place` is where a message about it points (the file itself when
+// it is not named from another one).
+YAML::Node parseFile(const std::filesystem::path& file, const std::string& place) {
+    std::string why;
+    const auto text = readTextFile(file, kMaxSceneFileBytes, why);
+    if (!text) throw SceneFileError(place + ": " + file.string() + ": " + why);
+    return parseText(*text, file.string());
+}
+
+YAML::Node parseFile(const std::filesystem::path& file) {
+    return parseFile(file, file.string() + ":1:1");
+}
+
+bool fileExists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
 }
 
 // A node together with the file it came from, for messages.
@@ -57,11 +68,17 @@ struct Located {
 
 float number(const Located& v, const char* what) {
     if (!v.node.IsScalar()) v.fail(std::string("expected ") + what);
+    float value = 0;
     try {
-        return v.node.as<float>();
+        value = v.node.as<float>();
     } catch (const YAML::Exception&) {
         v.fail(std::string("expected ") + what + ", found '" + v.node.Scalar() + "'");
     }
+    if (!std::isfinite(value) || std::abs(value) > kLargestNumber) {
+        v.fail(std::string("expected ") + what + " between -1e6 and 1e6, found '" +
+               v.node.Scalar() + "'");
+    }
+    return value;
 }
 
 std::vector<float> numbers(const Located& v, size_t least, size_t most, const char* what) {
@@ -96,11 +113,21 @@ struct SceneLoader::PrefabFile {
 };
 
 // Everything a build keeps between making the objects and filling in their fields.
+// One build: it reads the objects of a file and its parts, then their components'
+// fields, then the prefab instances' overrides, so that every reference can reach every
+// object of the build.
 struct SceneLoader::Context {
+    // A prefab may hold instances of others, this many deep; more is a loop in all but name.
+    static constexpr size_t kMaxPrefabDepth = 16;
+    // Objects one build may make, whatever prefabs and aliases multiply.
+    static constexpr size_t kMaxObjects = 100'000;
+
+    SceneLoader& loader;
     Engine& engine;
+    bool searchWholeScene = false;
     std::vector<GameObject*> created;
     std::vector<GameObject*> roots;
-    bool searchWholeScene = false;
+    std::vector<GameObject*> inactive;
 
     struct Pending {
         Component* component;
@@ -113,15 +140,34 @@ struct SceneLoader::Context {
     };
     std::vector<Pending> pending;
     std::vector<Override> overrides;
+    std::set<std::string> partsSeen;
+    std::vector<std::string> prefabChain;  // the instances being read, outermost first
 
     // Roots by name, made when the first reference is resolved: by then every object
     // of the build exists. Survivors of earlier scenes are kept apart, as they win.
     std::multimap<std::string, GameObject*> rootsByName;
     std::multimap<std::string, GameObject*> survivorsByName;
     bool indexed = false;
+
+    Context(SceneLoader& owner, Engine& e, bool wholeScene)
+        : loader(owner), engine(e), searchWholeScene(wholeScene) {}
+
+    // The steps of a build, in their order.
+    void readDocument(const Located& doc, const std::filesystem::path& here);
+    void readParts(const Located& parts, const std::filesystem::path& here);
+    GameObject& readObject(const Located& definition, Transform* parent, GameObject* prefabRoot);
+    GameObject& readPrefabInstance(const Located& definition, Transform* parent);
+    GameObject& readOwnObject(const Located& definition, Transform* parent);
+    void readComponents(const Located& definition, GameObject& object);
+    void readChildren(const Located& definition, GameObject& object, GameObject* prefabRoot);
+    void readActive(const Located& definition, GameObject& object);
+    void fillFields();
+    void applyOverrides();
+    void applyOverride(const Override& o, const Located& key, const Located& value);
+
+    GameObject& make(const Located& where, Transform* parent);
     void indexRoots();
     GameObject* root(const std::string& name, const Located& where, const std::string& path);
-
     GameObject* resolve(const std::string& text, const Located& where, GameObject* prefabRoot);
 };
 
@@ -380,15 +426,13 @@ SceneLoader::SceneLoader(Engine& engine, std::filesystem::path prefabDir)
 SceneLoader::~SceneLoader() = default;
 
 const SceneLoader::PrefabFile& SceneLoader::prefab(const std::string& name,
-                                                   const std::string& origin, int line,
-                                                   int column) {
+                                                   const std::string& place) {
     if (auto found = prefabs_.find(name); found != prefabs_.end()) return *found->second;
     const std::filesystem::path file = prefabDir_ / (name + ".yaml");
-    if (!std::filesystem::exists(file)) {
-        throw SceneFileError(origin + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                             ": no prefab '" + name + "' (" + file.string() + ")");
+    if (!fileExists(file)) {
+        throw SceneFileError(place + ": no prefab '" + name + "' (" + file.string() + ")");
     }
-    YAML::Node root = parseFile(file);
+    YAML::Node root = parseFile(file, place);
     if (!root.IsMap() || !root["object"] || !root["object"].IsMap()) {
         throw SceneFileError(file.string() + ":1:1: a prefab file holds one 'object:'");
     }
@@ -490,182 +534,214 @@ std::string defaultName(const Located& definition) {
 
 }  // namespace
 
+void SceneLoader::Context::readDocument(const Located& doc, const std::filesystem::path& here) {
+    if (!doc.node.IsMap()) doc.fail("a scene file is a map with 'objects:'");
+    for (auto it = doc.node.begin(); it != doc.node.end(); ++it) {
+        const std::string key = it->first.Scalar();
+        if (key != "objects" && key != "parts" && key != "scene") {
+            fail(doc.file, it->first.Mark(), "unknown key '" + key + "'");
+        }
+    }
+    readParts(doc.at("parts"), here);
+    const Located objects = doc.at("objects");
+    if (!objects.node || objects.node.IsNull()) return;
+    if (!objects.node.IsSequence()) objects.fail("expected a list of objects");
+    for (size_t i = 0; i < objects.node.size(); ++i) {
+        readObject({objects.node[i], doc.file}, nullptr, nullptr);
+    }
+}
+
+void SceneLoader::Context::readParts(const Located& parts, const std::filesystem::path& here) {
+    if (!parts.node) return;
+    if (!parts.node.IsSequence()) parts.fail("expected a list of part files");
+    for (size_t i = 0; i < parts.node.size(); ++i) {
+        const Located part{parts.node[i], parts.file};
+        if (!part.node.IsScalar() || part.node.Scalar().empty()) part.fail("expected a file name");
+        const std::filesystem::path file = here / part.node.Scalar();
+        std::error_code error;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
+        if (!partsSeen.insert((error ? file.lexically_normal() : canonical).string()).second) {
+            part.fail("part file included twice: " + part.node.Scalar());
+        }
+        if (!fileExists(file)) part.fail("no part file " + file.string());
+        readDocument({parseFile(file, yamlPlace(part.file, part.node.Mark())), file.string()},
+                     file.parent_path());
+    }
+}
+
+GameObject& SceneLoader::Context::make(const Located& where, Transform* parent) {
+    if (created.size() >= kMaxObjects) {
+        where.fail("more than " + std::to_string(kMaxObjects) + " objects in one scene");
+    }
+    GameObject& made = engine.scene().createObject("", parent);
+    created.push_back(&made);
+    return made;
+}
+
+GameObject& SceneLoader::Context::readObject(const Located& definition, Transform* parent,
+                                             GameObject* prefabRoot) {
+    if (!definition.node.IsMap()) definition.fail("an object is a map with 'name:'");
+    for (auto it = definition.node.begin(); it != definition.node.end(); ++it) {
+        if (!kObjectKeys.contains(it->first.Scalar())) {
+            fail(definition.file, it->first.Mark(), "unknown key '" + it->first.Scalar() + "'");
+        }
+    }
+    GameObject& made = definition.node["prefab"] ? readPrefabInstance(definition, parent)
+                                                 : readOwnObject(definition, parent);
+    if (!prefabRoot) prefabRoot = &made;
+    for (auto it = pending.rbegin(); it != pending.rend() && &it->component->gameObject() == &made;
+         ++it) {
+        it->prefabRoot = prefabRoot;
+    }
+    if (definition.node["model"]) {
+        made.setName(defaultName(definition));
+        applyObjectProperties(made, definition);
+        addModel(made, definition, *this);
+    } else {
+        applyObjectProperties(made, definition);
+    }
+    readChildren(definition, made, prefabRoot);
+    readActive(definition, made);
+    return made;
+}
+
+GameObject& SceneLoader::Context::readPrefabInstance(const Located& definition, Transform* parent) {
+    const Located ref = definition.at("prefab");
+    if (definition.node["model"])
+        definition.at("model").fail("an object is a prefab or a model, not both");
+    if (!ref.node.IsScalar() || ref.node.Scalar().empty()) ref.fail("expected a prefab name");
+    const std::string name = ref.node.Scalar();
+    if (std::find(prefabChain.begin(), prefabChain.end(), name) != prefabChain.end()) {
+        std::string loop;
+        for (const std::string& outer : prefabChain) loop += outer + " -> ";
+        ref.fail("prefab '" + name + "' includes itself: " + loop + name);
+    }
+    if (prefabChain.size() >= kMaxPrefabDepth) {
+        ref.fail("prefabs nested more than " + std::to_string(kMaxPrefabDepth) + " deep");
+    }
+    const PrefabFile& file = loader.prefab(name, yamlPlace(definition.file, ref.node.Mark()));
+    prefabChain.push_back(name);
+    GameObject& made = readObject({file.object, file.file}, parent, nullptr);
+    prefabChain.pop_back();
+    if (definition.node["set"]) overrides.push_back({&made, definition.at("set")});
+    return made;
+}
+
+GameObject& SceneLoader::Context::readOwnObject(const Located& definition, Transform* parent) {
+    const bool model = bool(definition.node["model"]);
+    if (!definition.node["name"] && !model) definition.fail("an object needs a 'name:'");
+    if (definition.node["node"] && !model)
+        definition.at("node").fail("'node:' picks a node of a 'model:'");
+    GameObject& made = make(definition, parent);
+    if (!parent) roots.push_back(&made);
+    readComponents(definition, made);
+    return made;
+}
+
+void SceneLoader::Context::readComponents(const Located& definition, GameObject& object) {
+    const Located components = definition.at("components");
+    if (!components.node || components.node.IsNull()) return;
+    if (!components.node.IsSequence()) components.fail("expected a list of components");
+    for (size_t i = 0; i < components.node.size(); ++i) {
+        const Located entry{components.node[i], definition.file};
+        if (!entry.node.IsMap() || entry.node.size() != 1) {
+            entry.fail("a component is written '- ClassName: {field: value}'");
+        }
+        const auto item = *entry.node.begin();
+        const std::string className = item.first.Scalar();
+        auto component = engine.registry().create(className);
+        if (!component) fail(definition.file, item.first.Mark(), "unknown class " + className);
+        Component& added = object.addComponent(std::move(component), className);
+        pending.push_back({&added, {item.second, definition.file}, nullptr});
+    }
+}
+
+void SceneLoader::Context::readChildren(const Located& definition, GameObject& object,
+                                        GameObject* prefabRoot) {
+    const Located children = definition.at("children");
+    if (!children.node || children.node.IsNull()) return;
+    if (!children.node.IsSequence()) children.fail("expected a list of objects");
+    for (size_t i = 0; i < children.node.size(); ++i) {
+        readObject({children.node[i], definition.file}, &object.transform(), prefabRoot);
+    }
+}
+
+void SceneLoader::Context::readActive(const Located& definition, GameObject& object) {
+    const Located active = definition.at("active");
+    if (!active.node) return;
+    bool on = true;
+    ValueReader(*this, nullptr).read(active, on);
+    if (!on) inactive.push_back(&object);
+}
+
+void SceneLoader::Context::fillFields() {
+    for (auto& p : pending) {
+        ValueReader reader(*this, p.prefabRoot);
+        ComponentReader fields(reader, p.values, p.component->className());
+        fields.readEnabled(*p.component);
+        p.component->fields(fields);
+        fields.checkAllUsed();
+    }
+}
+
+void SceneLoader::Context::applyOverrides() {
+    for (const Override& o : overrides) {
+        if (!o.values.node.IsMap()) o.values.fail("expected a map of \"Child:Class.field\": value");
+        for (auto it = o.values.node.begin(); it != o.values.node.end(); ++it) {
+            applyOverride(o, {it->first, o.values.file}, {it->second, o.values.file});
+        }
+    }
+}
+
+// One "Child:Class.field" or "Child:property" of an instance takes its value.
+void SceneLoader::Context::applyOverride(const Override& o, const Located& key,
+                                         const Located& value) {
+    const std::string text = key.node.Scalar();
+    const size_t colon = text.find(':');
+    const std::string childPath = colon == std::string::npos ? "" : text.substr(0, colon);
+    const std::string member = colon == std::string::npos ? text : text.substr(colon + 1);
+    GameObject* target = walk(o.instance, childPath, key, text);
+    if (!target) key.fail("no object " + childPath + " in the prefab");
+    const size_t dot = member.find('.');
+    if (dot == std::string::npos) {
+        if (!kOverridableProperties.contains(member)) key.fail("unknown property '" + member + "'");
+        YAML::Node one;
+        one[member] = value.node;
+        const Located property{one, o.values.file};
+        applyObjectProperties(*target, property);
+        if (member == "active") readActive(property, *target);
+        return;
+    }
+    const std::string className = member.substr(0, dot);
+    Component* component = nullptr;
+    for (auto& c : target->components()) {
+        if (c->className() == className) component = c.get();
+    }
+    if (!component) key.fail("no " + className + " on " + target->transform().path());
+    YAML::Node one;
+    one[member.substr(dot + 1)] = value.node;
+    const Located values{one, o.values.file};
+    ValueReader reader(*this, o.instance);
+    ComponentReader fields(reader, values, className);
+    fields.readEnabled(*component);
+    component->fields(fields);
+    try {
+        fields.checkAllUsed();
+    } catch (const SceneFileError&) {
+        key.fail("unknown field '" + member.substr(dot + 1) + "' of " + className);
+    }
+}
+
 SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
                                               const std::filesystem::path& dir, bool wakeNow,
                                               bool wholeScene) {
-    Context context{engine_, {}, {}, wholeScene, {}, {}, {}, {}, false};
+    Context context(*this, engine_, wholeScene);
     Scene& scene = engine_.scene();
     scene.beginBatch(backendKey());
-    std::vector<GameObject*> inactive;
     try {
-        std::function<void(const Located&, const std::filesystem::path&, std::set<std::string>&)>
-            document;
-        std::function<GameObject&(const Located&, Transform*, GameObject*)> object;
-
-        object = [&](const Located& definition, Transform* parent,
-                     GameObject* prefabRoot) -> GameObject& {
-            if (!definition.node.IsMap()) definition.fail("an object is a map with 'name:'");
-            for (auto it = definition.node.begin(); it != definition.node.end(); ++it) {
-                if (!kObjectKeys.contains(it->first.Scalar())) {
-                    fail(definition.file, it->first.Mark(),
-                         "unknown key '" + it->first.Scalar() + "'");
-                }
-            }
-            GameObject* made = nullptr;
-            if (definition.node["prefab"]) {
-                const Located ref = definition.at("prefab");
-                if (definition.node["model"])
-                    definition.at("model").fail("an object is a prefab or a model, not both");
-                if (!ref.node.IsScalar()) ref.fail("expected a prefab name");
-                const PrefabFile& file =
-                    prefab(ref.node.Scalar(), definition.file, ref.node.Mark().line + 1,
-                           ref.node.Mark().column + 1);
-                made = &object({file.object, file.file}, parent, nullptr);
-                if (definition.node["set"])
-                    context.overrides.push_back({made, definition.at("set")});
-            } else {
-                const bool model = bool(definition.node["model"]);
-                if (!definition.node["name"] && !model)
-                    definition.fail("an object needs a 'name:'");
-                if (definition.node["node"] && !model)
-                    definition.at("node").fail("'node:' picks a node of a 'model:'");
-                made = &scene.createObject("", parent);
-                context.created.push_back(made);
-                if (!parent) context.roots.push_back(made);
-                const Located components = definition.at("components");
-                if (components.node && !components.node.IsNull()) {
-                    if (!components.node.IsSequence())
-                        components.fail("expected a list of components");
-                    for (size_t i = 0; i < components.node.size(); ++i) {
-                        const Located entry{components.node[i], definition.file};
-                        if (!entry.node.IsMap() || entry.node.size() != 1) {
-                            entry.fail("a component is written '- ClassName: {field: value}'");
-                        }
-                        const auto item = *entry.node.begin();
-                        const std::string className = item.first.Scalar();
-                        auto component = engine_.registry().create(className);
-                        if (!component)
-                            fail(definition.file, item.first.Mark(), "unknown class " + className);
-                        Component& added = made->addComponent(std::move(component), className);
-                        context.pending.push_back(
-                            {&added, {item.second, definition.file}, nullptr});
-                    }
-                }
-            }
-            if (!prefabRoot) prefabRoot = made;
-            for (auto it = context.pending.rbegin();
-                 it != context.pending.rend() && &it->component->gameObject() == made; ++it) {
-                it->prefabRoot = prefabRoot;
-            }
-            if (definition.node["model"]) {
-                made->setName(defaultName(definition));
-                applyObjectProperties(*made, definition);
-                addModel(*made, definition, context);
-            } else {
-                applyObjectProperties(*made, definition);
-            }
-            const Located children = definition.at("children");
-            if (children.node && !children.node.IsNull()) {
-                if (!children.node.IsSequence()) children.fail("expected a list of objects");
-                for (size_t i = 0; i < children.node.size(); ++i) {
-                    object({children.node[i], definition.file}, &made->transform(), prefabRoot);
-                }
-            }
-            if (definition.node["active"]) {
-                bool active = true;
-                ValueReader reader(context, prefabRoot);
-                reader.read(definition.at("active"), active);
-                if (!active) inactive.push_back(made);
-            }
-            return *made;
-        };
-
-        document = [&](const Located& doc, const std::filesystem::path& here,
-                       std::set<std::string>& seen) {
-            if (!doc.node.IsMap()) doc.fail("a scene file is a map with 'objects:'");
-            for (auto it = doc.node.begin(); it != doc.node.end(); ++it) {
-                const std::string key = it->first.Scalar();
-                if (key != "objects" && key != "parts" && key != "scene") {
-                    fail(doc.file, it->first.Mark(), "unknown key '" + key + "'");
-                }
-            }
-            const Located parts = doc.at("parts");
-            if (parts.node) {
-                if (!parts.node.IsSequence()) parts.fail("expected a list of part files");
-                for (size_t i = 0; i < parts.node.size(); ++i) {
-                    const Located part{parts.node[i], doc.file};
-                    const std::filesystem::path file = here / part.node.Scalar();
-                    if (!seen.insert(std::filesystem::weakly_canonical(file).string()).second) {
-                        part.fail("part file included twice: " + part.node.Scalar());
-                    }
-                    if (!std::filesystem::exists(file)) part.fail("no part file " + file.string());
-                    document({parseFile(file), file.string()}, file.parent_path(), seen);
-                }
-            }
-            const Located objects = doc.at("objects");
-            if (objects.node && !objects.node.IsNull()) {
-                if (!objects.node.IsSequence()) objects.fail("expected a list of objects");
-                for (size_t i = 0; i < objects.node.size(); ++i) {
-                    object({objects.node[i], doc.file}, nullptr, nullptr);
-                }
-            }
-        };
-
-        std::set<std::string> seen;
-        document({root, origin}, dir, seen);
-
-        for (auto& p : context.pending) {
-            ValueReader reader(context, p.prefabRoot);
-            ComponentReader fields(reader, p.values, p.component->className());
-            fields.readEnabled(*p.component);
-            p.component->fields(fields);
-            fields.checkAllUsed();
-        }
-        for (auto& o : context.overrides) {
-            if (!o.values.node.IsMap())
-                o.values.fail("expected a map of \"Child:Class.field\": value");
-            ValueReader reader(context, o.instance);
-            for (auto it = o.values.node.begin(); it != o.values.node.end(); ++it) {
-                const Located key{it->first, o.values.file};
-                const Located value{it->second, o.values.file};
-                const std::string text = key.node.Scalar();
-                const size_t colon = text.find(':');
-                const std::string childPath =
-                    colon == std::string::npos ? "" : text.substr(0, colon);
-                const std::string member =
-                    colon == std::string::npos ? text : text.substr(colon + 1);
-                GameObject* target = walk(o.instance, childPath, key, text);
-                if (!target) key.fail("no object " + childPath + " in the prefab");
-                const size_t dot = member.find('.');
-                if (dot == std::string::npos) {
-                    if (!kOverridableProperties.contains(member))
-                        key.fail("unknown property '" + member + "'");
-                    YAML::Node one;
-                    one[member] = value.node;
-                    applyObjectProperties(*target, {one, o.values.file});
-                    if (member == "active" && !value.node.as<bool>(true))
-                        inactive.push_back(target);
-                    continue;
-                }
-                const std::string className = member.substr(0, dot);
-                Component* component = nullptr;
-                for (auto& c : target->components()) {
-                    if (c->className() == className) component = c.get();
-                }
-                if (!component) key.fail("no " + className + " on " + target->transform().path());
-                YAML::Node one;
-                one[member.substr(dot + 1)] = value.node;
-                const Located values{one, o.values.file};
-                ComponentReader fields(reader, values, className);
-                fields.readEnabled(*component);
-                component->fields(fields);
-                try {
-                    fields.checkAllUsed();
-                } catch (const SceneFileError&) {
-                    key.fail("unknown field '" + member.substr(dot + 1) + "' of " + className);
-                }
-            }
-        }
+        context.readDocument({root, origin}, dir);
+        context.fillFields();
+        context.applyOverrides();
     } catch (...) {
         scene.endBatch(backendKey());
         scene.discard(context.created, backendKey());
@@ -673,7 +749,7 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
     }
     // Inactive objects are switched off before anything wakes, so their components
     // never see an onEnable.
-    for (GameObject* object : inactive) object->setActive(false);
+    for (GameObject* object : context.inactive) object->setActive(false);
     Built built{context.roots, scene.endBatch(backendKey())};
     if (wakeNow) {
         scene.wake(built.sleeping, backendKey());
@@ -695,7 +771,7 @@ std::vector<GameObject*> SceneLoader::buildFromText(const std::string& text,
 
 GameObject& SceneLoader::instantiatePrefab(const std::string& name, Vec3 position, Quat rotation,
                                            Transform* parent) {
-    const PrefabFile& file = prefab(name, "instantiate", 1, 1);
+    const PrefabFile& file = prefab(name, "instantiate:1:1");
     YAML::Node doc;
     YAML::Node instance;
     instance["prefab"] = name;

@@ -50,8 +50,9 @@ class SceneLoader {
     struct PrefabFile;
     Built buildDocument(const YAML::Node& root, const std::string& origin,
                         const std::filesystem::path& dir, bool wakeNow, bool wholeScene);
-    const PrefabFile& prefab(const std::string& name, const std::string& origin, int line,
-                             int column);
+    // The prefab of that name, read once; `place` ("file:line:column") is where a
+    // message about it points.
+    const PrefabFile& prefab(const std::string& name, const std::string& place);
 
     Engine& engine_;
     std::filesystem::path prefabDir_;

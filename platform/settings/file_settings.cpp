@@ -2,9 +2,11 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/core/text_file.h"
+#include "platform/core/yaml_reader.h"
 
 namespace velmora {
 
@@ -26,33 +28,37 @@ struct FileSettings::Values {
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+std::string readSettings(const std::filesystem::path& file, Log& log) {
+    std::string why;
+    auto text = readTextFile(file, kMaxSettingsBytes, why);
+    if (!text) log.error(file.string(), ":1:1: ", why);
+    return text.value_or("");
 }
 
 }  // namespace
 
 FileSettings::FileSettings(const std::filesystem::path& file, Log& log)
-    : FileSettings(std::filesystem::exists(file) ? readFile(file) : std::string(), file.string(),
-                   log) {
+    : FileSettings(std::filesystem::exists(file) ? readSettings(file, log) : std::string(),
+                   file.string(), log) {
     if (!std::filesystem::exists(file)) log.error(file.string(), ": no build settings file");
 }
 
 FileSettings::FileSettings(const std::string& text, const std::string& origin, Log& log)
     : values_(std::make_unique<Values>()), log_(log), origin_(origin) {
     try {
-        const YAML::Node root = YAML::Load(text);
+        const YAML::Node root = loadYaml(text, origin);
         if (!root.IsNull() && !root.IsMap()) {
             log.error(origin, ": build settings must be a map of keys");
             return;
         }
         values_->flatten(root, "");
+    } catch (const YamlError& e) {
+        log.error(e.what());
+        values_->byKey.clear();
     } catch (const YAML::Exception& e) {
-        log.error(origin, ":", e.mark.line + 1, ":", e.mark.column + 1, ": ", e.msg);
+        log.error(yamlPlace(origin, e.mark), ": ", e.msg);
         values_->byKey.clear();
     }
 }

@@ -118,7 +118,7 @@ objects:
 TEST_F(SceneFiles, ABadFileIsRefusedWholeWithFileLineAndColumn) {
     struct Case {
         const char* what;
-        const char* yaml;
+        std::string yaml;
         const char* message;
     };
     const Case cases[] = {
@@ -147,6 +147,24 @@ TEST_F(SceneFiles, ABadFileIsRefusedWholeWithFileLineAndColumn) {
          "test.yaml:3:15: expected [x, y, z]"},
         {"missing prefab", "objects:\n  - prefab: nosuchthing\n",
          "test.yaml:2:13: no prefab 'nosuchthing'"},
+        {"malformed active", "objects:\n  - name: A\n    active: maybe\n",
+         "test.yaml:3:13: expected true or false"},
+        {"not a number in a position", "objects:\n  - name: A\n    position: [.nan, 0, 0]\n",
+         "test.yaml:3:16: expected [x, y, z] between -1e6 and 1e6, found '.nan'"},
+        {"an infinite scale", "objects:\n  - name: A\n    scale: [1, -.inf, 1]\n",
+         "test.yaml:3:16: expected [x, y, z] between"},
+        {"a size no library survives",
+         "objects:\n  - name: A\n    components: [Everything: {speed: 1e38}]\n",
+         "test.yaml:3:38: expected a number between -1e6 and 1e6, found '1e38'"},
+        {"an alias inside its own anchor", "objects:\n  - &a {name: A, children: [*a]}\n",
+         "test.yaml:2:29: an alias inside its own anchor"},
+        {"aliases that multiply",
+         "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+         "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, "
+         "*c, *c]\ne: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: [*e, *e, *e]\n",
+         "test.yaml:6:"},
+        {"nesting without end", "objects: " + std::string(200, '[') + std::string(200, ']') + "\n",
+         "test.yaml:1:"},
     };
     for (const Case& c : cases) {
         const std::string message = refusal(c.yaml);
@@ -298,6 +316,47 @@ TEST_F(PrefabFiles, AnOverrideOfAnUnknownFieldNamesTheLineOfTheOverride) {
             << e.what();
     }
     EXPECT_TRUE(engine.scene().objects().empty());
+}
+
+// Files that would have the loader go round for ever or read what is no file: each is
+// refused, at the entry that names it.
+TEST_F(PrefabFiles, LoopsOfPrefabsAndPartsThatAreNoFilesAreRefusedWhereTheyAreNamed) {
+    std::ofstream(dir / "prefabs" / "self.yaml")
+        << "object:\n  name: S\n  children:\n    - prefab: self\n";
+    std::ofstream(dir / "prefabs" / "a.yaml") << "object:\n  name: A\n  children: [{prefab: b}]\n";
+    std::ofstream(dir / "prefabs" / "b.yaml") << "object:\n  name: B\n  children: [{prefab: a}]\n";
+    std::filesystem::create_directories(dir / "scenes" / "folder");
+    struct Case {
+        const char* what;
+        std::string scene;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a prefab holding itself", "objects: [{prefab: self}]",
+         "self.yaml:4:15: prefab 'self' includes itself: self -> self"},
+        {"two prefabs holding each other", "objects: [{prefab: a}]",
+         "b.yaml:3:23: prefab 'a' includes itself: a -> b -> a"},
+        {"an instance switched neither on nor off",
+         "objects: [{prefab: door, set: {'Leaf:active': maybe}}]",
+         "case.yaml:1:47: expected true or false"},
+        {"an empty part", "parts: ['']", "case.yaml:1:9: expected a file name"},
+        {"a null part", "parts: [~]", "case.yaml:1:9: expected a file name"},
+        {"a map for a part", "parts: [{a: b}]", "case.yaml:1:9: expected a file name"},
+        {"a folder for a part", "parts: [folder]", "case.yaml:1:9: "},
+        {"a part too long to name", "parts: [" + std::string(5000, 'x') + "]",
+         "case.yaml:1:9: no part file"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "scenes" / "case.yaml") << c.scene << "\n";
+        try {
+            loader->build(dir / "scenes" / "case.yaml");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const SceneFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+        EXPECT_TRUE(engine.scene().objects().empty()) << c.what;
+    }
 }
 
 }  // namespace

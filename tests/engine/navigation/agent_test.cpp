@@ -106,5 +106,21 @@ objects:
     EXPECT_EQ(reports, 1);
 }
 
+// A kilometre of floor at the default cell size would have the build take gigabytes.
+TEST(NoWalkableSurface, AWorldTooLargeForItsCellsIsRefusedAtOnce) {
+    TestEngine engine;
+    engine.load(R"(
+objects:
+  - name: Floor
+    components: [BoxCollider: {size: [1000, 1, 1000]}]
+  - name: Walker
+    position: [0, 1, 0]
+    components: [NavMeshAgent: {}]
+)");
+    engine.engine().navigation().rebuild(engine.scene());
+    EXPECT_TRUE(engine.log().contains("the ground spans 1000 x 1000 units"));
+    EXPECT_FALSE(engine.get<NavMeshAgent>("@Walker").setDestination({5, 0, 5}));
+}
+
 }  // namespace
 }  // namespace velmora
