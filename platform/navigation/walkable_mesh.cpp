@@ -154,8 +154,7 @@ MeshData copyForDetour(const std::vector<unsigned char>& stored) {
 }
 }  // namespace
 
-std::optional<std::string> WalkableMesh::refusal(const TriangleSoup& soup,
-                                                 const WalkerSize& size) {
+std::optional<std::string> WalkableMesh::refusal(const TriangleSoup& soup, const WalkerSize& size) {
     if (soup.vertices.empty()) return std::nullopt;
     float low[3];
     float high[3];
