@@ -109,6 +109,17 @@ class UiRect : public Component {
     RectFrame frameWithin(const RectFrame& parent) const;
 };
 
+// A subtree of the interface shown or hidden as one: while `visible` is false (and the
+// group enabled) nothing at or below its object is drawn or takes a pointer, and the
+// objects keep their own active flags.
+class UiGroup : public Component {
+  public:
+    bool visible = true;
+
+    void fields(Fields& f) override;
+    bool hides() const { return isActiveAndEnabled() && !visible; }
+};
+
 // Where an object's rectangle lies on the screen now; nothing when no canvas holds it.
 std::optional<RectFrame> rectFrameOf(const GameObject& object);
 // A screen point in the rectangle's local coordinates (from its pivot, canvas units).

@@ -9,6 +9,7 @@ void installUi(Engine& engine, const RunOptions&) {
     ComponentRegistry& r = engine.registry();
     r.add<Canvas>("Canvas");
     r.add<UiRect>("UiRect");
+    r.add<UiGroup>("UiGroup");
     r.add<Image>("Image");
     r.add<Text>("Text");
     r.add<Button>("Button");

@@ -44,6 +44,10 @@ RectFrame Canvas::frame() const {
     return {screen * 0.5f, Vec2{s, s}, -size * 0.5f, size * 0.5f};
 }
 
+void UiGroup::fields(Fields& f) {
+    f("visible", visible);
+}
+
 void UiRect::fields(Fields& f) {
     f("anchorMin", anchorMin);
     f("anchorMax", anchorMax);

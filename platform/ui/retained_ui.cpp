@@ -80,6 +80,7 @@ void RetainedUi::visit(GameObject& object, const RectFrame& outer, bool root,
     // One look at each component: the casts are most of what a layout costs.
     const UiRect* rect = nullptr;
     bool canvas = false;
+    bool hidden = false;
     const size_t first = out.size();
     for (const auto& component : object.components()) {
         Component* c = component.get();
@@ -89,10 +90,12 @@ void RetainedUi::visit(GameObject& object, const RectFrame& outer, bool root,
             if (!rect) rect = r;
         } else if (dynamic_cast<Canvas*>(c)) {
             canvas = true;
+        } else if (auto* group = dynamic_cast<UiGroup*>(c)) {
+            hidden = hidden || group->hides();
         }
     }
     // A canvas inside another is laid out and drawn as a root of its own.
-    if (canvas && !root) {
+    if (hidden || (canvas && !root)) {
         out.resize(first);
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/ui.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/saveSensitivityData.h"
 #include "game/setup/BetweenScenesValues.h"
@@ -183,6 +184,44 @@ TEST_F(GameDialogs, TheBackKeyFreezesAndSilencesAndKeepPlayingUndoesBoth) {
     EXPECT_EQ(timeScale(), 1);
     EXPECT_FALSE(engine.engine().audio().paused());
     EXPECT_TRUE(active("@Interface/Joystick"));
+}
+
+// The counters, the hint, the map and options buttons, the health bar and the stick are
+// neither drawn nor touched while anything covers the game.
+TEST_F(GameDialogs, TheGamesOwnInterfaceHidesUnderEveryCover) {
+    const std::vector<const char*> hud = {"@WorldUi/Counters", "@WorldUi/MapButton", "@HintUi",
+                                          "@Interface/HealthBar", "@Dialogs/OptionButton"};
+    auto hudShown = [&] {
+        bool all = true, none = true;
+        for (const char* part : hud) {
+            const bool shown = engine.get<UiGroup>(part).visible;
+            all = all && shown;
+            none = none && !shown;
+        }
+        EXPECT_TRUE(all || none) << "the interface hides as one";
+        return all;
+    };
+    const ScreenRect mapButton = rectFrameOf(engine.object("@WorldUi/MapButton"))->screenRect();
+    const Vec2 onMapButton = (mapButton.min + mapButton.max) * 0.5f;
+    ASSERT_TRUE(hudShown());
+    for (const char* cover : {"@Dialogs/OptionMenu", "@Dialogs/QuitGameMenu", "@WorldUi/Map",
+                              "@Interface/EndTextSkylt"}) {
+        SCOPED_TRACE(cover);
+        engine.object(cover).setActive(true);
+        engine.step();
+        EXPECT_FALSE(hudShown());
+        EXPECT_NE(engine.engine().ui().raycast(onMapButton), &engine.object("@WorldUi/MapButton"));
+        engine.object(cover).setActive(false);
+        engine.step();
+        EXPECT_TRUE(hudShown());
+    }
+    auto& gameOver = engine.get<Text>("@Interface/GameOverText");
+    gameOver.setAlpha(0.3f);
+    engine.step();
+    EXPECT_TRUE(hudShown()) << "GAME OVER only covers once it has faded half in";
+    gameOver.setAlpha(1);
+    engine.step();
+    EXPECT_FALSE(hudShown());
 }
 
 // Counts the scenes that finish loading; it outlives them all.

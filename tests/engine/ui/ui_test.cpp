@@ -433,6 +433,25 @@ TEST_F(Interface, TheDrawListGoesBackToFrontWithAlphaAndSkipsWhatIsHidden) {
     EXPECT_TRUE(drawList().empty());
 }
 
+TEST_F(Interface, AHiddenGroupIsNeitherDrawnNorTouchedAndKeepsItsObjectsActive) {
+    load(R"(
+      - name: Under
+        components: [Image: {color: [0, 0, 1, 1]}]
+      - name: Group
+        components: [UiGroup: {visible: false}]
+        children:
+          - name: Button
+            components: [Image: {color: [1, 0, 0, 1]}]
+)");
+    EXPECT_EQ(drawList().size(), 1u);
+    EXPECT_EQ(engine.engine().ui().raycast(engine.screenMiddle()), &engine.object("@Canvas/Under"));
+    EXPECT_TRUE(engine.object("@Canvas/Group/Button").activeInHierarchy());
+    engine.get<UiGroup>("@Canvas/Group").visible = true;
+    EXPECT_EQ(drawList().size(), 2u);
+    EXPECT_EQ(engine.engine().ui().raycast(engine.screenMiddle()),
+              &engine.object("@Canvas/Group/Button"));
+}
+
 TEST_F(Interface, TextIsLaidOutInsideItsRectangleAsAligned) {
     load(R"(
       - name: Label
