@@ -18,6 +18,7 @@
 #include "game/menus/ClickOptionButtun.h"
 #include "game/menus/ClickPlayButton.h"
 #include "game/menus/CloseOptionMenu.h"
+#include "game/menus/HintFadesOnceMoved.h"
 #include "game/menus/HudUnderOverlays.h"
 #include "game/menus/MenuBoards.h"
 #include "game/menus/MenuButtonSounds.h"
@@ -64,6 +65,7 @@ void registerMenusComponents(ComponentRegistry& registry) {
     registry.add<ClickOptionButtun>("ClickOptionButtun");
     registry.add<ClickPlayButton>("ClickPlayButton");
     registry.add<CloseOptionMenu>("CloseOptionMenu");
+    registry.add<HintFadesOnceMoved>("HintFadesOnceMoved");
     registry.add<HudUnderOverlays>("HudUnderOverlays");
     registry.add<MenuBoards>("MenuBoards");
     registry.add<MenuButtonSounds>("MenuButtonSounds");

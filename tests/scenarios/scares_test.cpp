@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/ui.h"
 #include "tests/scenarios/house_scene.h"
 
 namespace velmora::game {
@@ -145,6 +146,25 @@ TEST_F(ScaresInTheHouse, EveryRandomScareCandidateFiresWhereThePlayerWalks) {
         engine.stepSeconds(3);
     }
     EXPECT_FALSE(warned());
+}
+
+// The kitchen's first hint tells a new player what to do; once he walks it has done that.
+TEST_F(ScaresInTheHouse, TheStartHintFadesOnceThePlayerWalksAndStaysFadedWhenItShowsAgain) {
+    const Vec3 start = engine.object("@Player").transform().position();
+    const auto& hint = engine.get<Text>("@HintUi/StartText");
+    engine.step(3);
+    ASSERT_TRUE(active("@HintUi/StartText"));
+    engine.stepSeconds(2);
+    EXPECT_FLOAT_EQ(hint.alpha(), 1) << "standing still, the hint stays";
+    standAt(start + Vec3{1.5f, 0, 0});
+    engine.stepSeconds(2);
+    EXPECT_TRUE(active("@HintUi/StartText")) << "still in the kitchen's hint volume";
+    EXPECT_FLOAT_EQ(hint.alpha(), 0);
+    standAt(start + Vec3{0, 0, -8});
+    ASSERT_FALSE(active("@HintUi/StartText"));
+    standAt(start);
+    ASSERT_TRUE(active("@HintUi/StartText"));
+    EXPECT_FLOAT_EQ(hint.alpha(), 0);
 }
 
 }  // namespace
