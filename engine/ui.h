@@ -324,6 +324,9 @@ class Slider : public Component, public PointerHandler {
 class TouchPad : public Component, public PointerHandler {
   public:
     float dragSpeedForFullAxis = 2500;
+    // The player's inverted look: a drag right (or up) then reads as one left (or down).
+    bool invertHorizontal = false;
+    bool invertVertical = false;
 
     void fields(Fields& f) override;
     void onDisable() override { finger_.reset(); }

@@ -10,12 +10,18 @@ namespace velmora::game {
 
 void forEachTap(const Component& from, float reach, std::uint32_t layerMask,
                 const std::function<void(GameObject&)>& act) {
+    forEachTapHit(from, reach, layerMask,
+                  [&](const RaycastHit& hit, Vec2) { act(hit.gameObject()); });
+}
+
+void forEachTapHit(const Component& from, float reach, std::uint32_t layerMask,
+                   const std::function<void(const RaycastHit&, Vec2 screenPoint)>& act) {
     for (const Touch& touch : from.input().touches()) {
         if (touch.phase != TouchPhase::Began) continue;
         const Ray ray = camera::main(from.scene()).screenPointToRay(touch.position);
         RaycastHit hit;
         if (!from.physics().raycast(ray, hit, reach, layerMask)) continue;
-        act(hit.gameObject());
+        act(hit, touch.position);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/physics.h"
 #include "engine/scene.h"
 
 namespace velmora::game {
@@ -14,6 +15,9 @@ namespace velmora::game {
 // `layerMask`, once for each touch that began this frame and hit something.
 void forEachTap(const Component& from, float reach, std::uint32_t layerMask,
                 const std::function<void(GameObject&)>& act);
+// The same with the whole hit and the screen point the touch began at.
+void forEachTapHit(const Component& from, float reach, std::uint32_t layerMask,
+                   const std::function<void(const RaycastHit&, Vec2 screenPoint)>& act);
 
 // "3" for 3, "2.5" for 2.5: the shortest text that reads back as the same number.
 std::string shortestDecimal(float value);

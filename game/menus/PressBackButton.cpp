@@ -16,7 +16,10 @@ void PressBackButton::fields(Fields& f) {
 }
 
 void PressBackButton::update() {
-    if (!input().getKeyDown(keycode::kEscape)) return;
+    if (input().getKeyDown(keycode::kEscape)) openQuitMenu();
+}
+
+void PressBackButton::openQuitMenu() {
     time().setTimeScale(0);
     show(quitGameMenu);
     audioStop->get<StopAllSound>().stopSounds();

@@ -16,6 +16,8 @@ class PressBackButton : public Component {
 
     void fields(Fields& f) override;
     void update() override;
+    // What the back key does; leaving the game for another app does it too.
+    void openQuitMenu();
 };
 
 }  // namespace velmora::game

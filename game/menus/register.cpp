@@ -18,11 +18,15 @@
 #include "game/menus/ClickOptionButtun.h"
 #include "game/menus/ClickPlayButton.h"
 #include "game/menus/CloseOptionMenu.h"
+#include "game/menus/ComfortOptions.h"
+#include "game/menus/HighscoreBoard.h"
+#include "game/menus/HighscoreRecorder.h"
 #include "game/menus/HintFadesOnceMoved.h"
 #include "game/menus/HudUnderOverlays.h"
 #include "game/menus/MenuBoards.h"
 #include "game/menus/MenuButtonSounds.h"
 #include "game/menus/MenuSounds.h"
+#include "game/menus/PauseOnFocusLoss.h"
 #include "game/menus/PressBack1.h"
 #include "game/menus/PressBack2.h"
 #include "game/menus/PressBackButton.h"
@@ -50,6 +54,10 @@ void registerMenusComponents(ComponentRegistry& registry) {
     registry.add<AreYouSureYes>("AreYouSureYes");
     registry.add<BackToMenu>("BackToMenu");
     registry.add<ClickBackButton>("ClickBackButton");
+    registry.add<PauseOnFocusLoss>("PauseOnFocusLoss");
+    registry.add<HighscoreRecorder>("HighscoreRecorder");
+    registry.add<HighscoreBoard>("HighscoreBoard");
+    registry.add<ComfortOptions>("ComfortOptions");
     registry.add<ClickBackButton2>("ClickBackButton2");
     registry.add<ClickBackButton3>("ClickBackButton3");
     registry.add<ClickCancelButton>("ClickCancelButton");

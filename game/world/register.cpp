@@ -21,6 +21,7 @@
 #include "game/world/OpenDoor.h"
 #include "game/world/OpenGardeDoors.h"
 #include "game/world/OpenLocker.h"
+#include "game/world/OutOfReachCue.h"
 #include "game/world/PickUpKey.h"
 #include "game/world/PickUpObject.h"
 #include "game/world/TextInactivate.h"
@@ -39,6 +40,7 @@ void registerWorldComponents(ComponentRegistry& registry) {
     registry.add<ClickExitDoor>("ClickExitDoor");
     registry.add<CloseMapButton>("CloseMapButton");
     registry.add<CountKey>("CountKey");
+    registry.add<OutOfReachCue>("OutOfReachCue");
     registry.add<DatorTriggerScript>("DatorTriggerScript");
     registry.add<DestroyGate>("DestroyGate");
     registry.add<DoorCellarClosed>("DoorCellarClosed");

@@ -42,7 +42,14 @@ class EventPump {
                 engine_.notifyApplicationPause(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything(input);
+                // A desktop window that loses the focus is a phone's app gone to the
+                // background, and comes back the same way.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    releaseEverything(input);
+                    engine_.notifyApplicationPause(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    engine_.notifyApplicationPause(false);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -4,13 +4,15 @@ namespace velmora {
 
 void TouchPad::fields(Fields& f) {
     f("dragSpeedForFullAxis", dragSpeedForFullAxis);
+    f("invertHorizontal", invertHorizontal);
+    f("invertVertical", invertVertical);
 }
 
 float TouchPad::axis(std::string_view name) const {
     // The speed belongs to the frame whose drag measured it; a finger held still has none.
     if (speedFrame_ != time().frameCount()) return 0;
-    if (name == "Horizontal") return speed_.x;
-    if (name == "Vertical") return speed_.y;
+    if (name == "Horizontal") return invertHorizontal ? -speed_.x : speed_.x;
+    if (name == "Vertical") return invertVertical ? -speed_.y : speed_.y;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "game/world/ClickExitDoor.h"
@@ -78,6 +79,29 @@ TEST_F(HouseWorld, AClosedDoorOpensAndALockedOneWaitsForItsKey) {
     EXPECT_EQ(engine.get<CountKey>("@WorldUi/Counters").keys, 0);
     engine.stepSeconds(1.1f);
     EXPECT_EQ(tag("@Doors/CellarStairsDoor/Leaf"), "doorOpen");
+}
+
+// A tap on a door a little beyond its reach leaves the door alone and answers with a soft
+// sound and a ring where the finger fell; within reach the door opens with no such cue,
+// and a door across the house is no near miss.
+TEST_F(HouseWorld, ATapJustOutOfReachGivesACueAndChangesNothingElse) {
+    auto cued = [&] {
+        return engine.object("@Interface/ReachMarker").activeSelf() &&
+               !engine.get<AudioSource>("@ReachCue").oneShots().empty();
+    };
+    struct Case {
+        float eyeZ;  // the closed leaf stands a little short of z 76
+        bool opens;
+        bool cue;
+    };
+    for (const Case c :
+         {Case{66, false, false}, Case{71.6f, false, true}, Case{73.4f, true, false}}) {
+        SCOPED_TRACE(c.eyeZ);
+        engine.object("@Interface/ReachMarker").setActive(false);
+        tapFrom({130, -2, c.eyeZ}, {130, -2, 76});
+        EXPECT_EQ(tag("@Doors/KitchenDoor/Leaf") != "doorClosed", c.opens);
+        EXPECT_EQ(cued(), c.cue);
+    }
 }
 
 TEST_F(HouseWorld, TheEightPagesOfTheHouseOpenTheExitDoorToTheWinSequence) {

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 // Screen points (pixels from the bottom left) of the real menu's buttons at 1280 x 720.
 constexpr Vec2 kAccept{470, 220};
-constexpr Vec2 kPrivacy{170, 270};
+constexpr Vec2 kPrivacy{170, 225};
 
 class MenuFlow : public ::testing::Test {
   protected:
@@ -57,6 +57,12 @@ TEST_F(MenuFlow, AFirstStartAsksForConsentThenTheRoomsPlaySignLeadsThroughLevelA
     EXPECT_FALSE(active("@Canvas/GDPRmenu"));
     EXPECT_EQ(engine.engine().prefs().getInt("GDPRoption"), 1);
     engine.step();
+    ASSERT_TRUE(active("@Canvas/Calibration")) << "then the brightness, once";
+    touchSign("@MenuRoom/PlaySign");
+    EXPECT_FALSE(engine.get<Animation>("@CameraRig").isPlaying("MenuCamera"));
+    tapControl("@Canvas/Calibration/Done");
+    EXPECT_FALSE(active("@Canvas/Calibration"));
+    EXPECT_EQ(engine.engine().prefs().getInt("brightnessCalibrated"), 1);
     ASSERT_TRUE(active("@Canvas/MenuButtons"));
     touchSign("@MenuRoom/PlaySign");
     EXPECT_FALSE(active("@Canvas/MenuButtons")) << "the main buttons leave with the camera";
@@ -88,6 +94,7 @@ TEST_F(MenuFlow, EveryBoardHoldsItsControlsAndItsBackSignReturnsToTheRoom) {
                "@MenuRoom/Back2Sign"}}) {
         SCOPED_TRACE(c.sign);
         engine.engine().prefs().setInt("GDPRoption", 1);
+        engine.engine().prefs().setInt("brightnessCalibrated", 1);
         engine.loadScene("Menu");
         engine.step();
         touchSign(c.sign);
@@ -110,6 +117,7 @@ TEST_F(MenuFlow, EveryBoardHoldsItsControlsAndItsBackSignReturnsToTheRoom) {
 
 TEST_F(MenuFlow, ThePrivacyButtonBringsTheConsentScreenBack) {
     engine.engine().prefs().setInt("GDPRoption", 1);
+    engine.engine().prefs().setInt("brightnessCalibrated", 1);
     engine.loadScene("Menu");
     engine.step();
     ASSERT_TRUE(active("@Canvas/MenuButtons"));

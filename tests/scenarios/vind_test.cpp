@@ -272,6 +272,7 @@ TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {
 TEST(VindFromTheMenu, TheLevelsMenuLeadsToTheHouseDifficultiesAndIntoTheAttic) {
     TestEngine engine;
     engine.engine().prefs().setInt("GDPRoption", 1);
+    engine.engine().prefs().setInt("brightnessCalibrated", 1);
     engine.loadScene("Menu");
     engine.step();
     auto active = [&](const char* path) { return engine.object(path).activeInHierarchy(); };

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/audio.h"
+#include "engine/prefs.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "game/menus/ComfortOptions.h"
+#include "tests/support/test_engine.h"
+
+namespace velmora::game {
+namespace {
+
+using testing::TestEngine;
+namespace fs = std::filesystem;
+
+class ComfortInTheHouse : public ::testing::Test {
+  protected:
+    ComfortInTheHouse() {
+        options.prefsDir = (fs::temp_directory_path() /
+                            ("velmora-comfort-" + std::to_string(::getpid())))
+                               .string();
+        fs::remove_all(options.prefsDir);
+    }
+    ~ComfortInTheHouse() override {
+        fs::remove_all(options.prefsDir);
+        ComfortOptions::reduceFlashing = false;
+    }
+    // What each setting should have done to a house that has just started.
+    void expectApplied(TestEngine& engine) {
+        Engine& e = engine.engine();
+        EXPECT_FLOAT_EQ(e.audio().busVolume(AudioBus::Music), 0.3f);
+        EXPECT_FLOAT_EQ(e.audio().busVolume(AudioBus::Effects), 0.7f);
+        EXPECT_FLOAT_EQ(e.audio().busVolume(AudioBus::Voices), 0.7f);
+        EXPECT_TRUE(e.audio().captions());
+        EXPECT_FLOAT_EQ(e.render().brightness(), 0.8f);
+        EXPECT_EQ(e.time().targetFrameRate(), 30);
+        EXPECT_TRUE(ComfortOptions::reduceFlashing);
+        EXPECT_TRUE(engine.get<TouchPad>("@Interface/LookPad").invertVertical);
+        EXPECT_FALSE(engine.get<TouchPad>("@Interface/LookPad").invertHorizontal);
+        const UiRect& stick = engine.get<UiRect>("@Interface/Joystick");
+        EXPECT_EQ(stick.anchorMin.x, 1) << "left-handed, the stick stands at the right";
+        EXPECT_EQ(stick.anchoredPosition.x, -190);
+        EXPECT_EQ(engine.get<UiRect>("@Interface/LookPad").anchorMax.x, 0.55f);
+    }
+
+    RunOptions options = testing::headlessOptions();
+};
+
+TEST_F(ComfortInTheHouse, SettingsChangedInTheOptionsTakeEffectAndSurviveARestart) {
+    {
+        TestEngine engine(options);
+        engine.loadScene("Scen");
+        engine.step();
+        auto& settings = engine.get<ComfortOptions>("@Dialogs/Settings");
+        settings.open();
+        settings.setMusicVolume(30);
+        settings.setEffectsVolume(70.4f);
+        settings.setBrightness(80);
+        for (auto flag : {&ComfortSettings::captions, &ComfortSettings::invertLookY,
+                          &ComfortSettings::leftHanded, &ComfortSettings::reduceFlashing,
+                          &ComfortSettings::pauseOnFocusLoss})
+            settings.toggle(flag);
+        settings.toggleFrameRateCap();
+        expectApplied(engine);
+        EXPECT_EQ(engine.get<Text>("@Dialogs/Settings/Page/LeftHanded/Label").text,
+                  "Left-handed: on");
+        EXPECT_EQ(engine.engine().prefs().getInt("pauseOnFocusLoss"), 0);
+    }
+    ComfortOptions::reduceFlashing = false;
+    TestEngine restarted(options);
+    restarted.loadScene("Scen");
+    restarted.step();
+    expectApplied(restarted);
+    EXPECT_FALSE(restarted.get<ComfortOptions>("@Dialogs/Settings").settings().pauseOnFocusLoss);
+}
+
+TEST_F(ComfortInTheHouse, AStoredValueOutOfItsRangeReadsAsTheNearestOne) {
+    TestEngine engine(options);
+    Prefs& prefs = engine.engine().prefs();
+    prefs.setInt("musicVolume", 250);
+    prefs.setInt("effectsVolume", -3);
+    prefs.setInt("brightness", 101);
+    prefs.setInt("frameRateCap", 45);
+    prefs.setInt("captions", 7);
+    const ComfortSettings read = ComfortSettings::load(prefs);
+    EXPECT_EQ(read.musicVolume, 100);
+    EXPECT_EQ(read.effectsVolume, 0);
+    EXPECT_EQ(read.brightness, 100);
+    EXPECT_EQ(read.frameRateCap, 30);
+    EXPECT_TRUE(read.captions);
+    EXPECT_TRUE(read.pauseOnFocusLoss) << "an absent key is its default";
+}
+
+}  // namespace
+}  // namespace velmora::game
