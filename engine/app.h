@@ -17,6 +17,12 @@ class App : public Service {
     // Size of the screen (the window, or the offscreen picture) in pixels.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
+    // How far in from each edge of the screen a notch, a rounded corner or a system bar
+    // reaches, in pixels; the interface keeps its controls inside.
+    struct Insets {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    virtual Insets safeAreaInsets() const { return {}; }
     // Refresh rate of the display's current mode, in hertz.
     virtual int refreshRate() const = 0;
     virtual int vSyncCount() const = 0;

@@ -80,6 +80,9 @@ class Canvas : public Component {
     bool scaleWithScreenSize = true;
     float scaleFactor = 1;  // screen pixels per canvas unit when not scaling with the screen
     int sortingOrder = 0;   // higher canvases lie above lower ones
+    // Laid out inside the screen's safe area (clear of notches and rounded corners)
+    // rather than over the whole screen: for controls, not for full-screen covers.
+    bool inSafeArea = false;
 
     void fields(Fields& f) override;
     void onEnable() override;

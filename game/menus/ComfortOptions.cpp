@@ -53,6 +53,7 @@ void ComfortOptions::fields(Fields& f) {
     f("effectsSlider", effectsSlider);
     f("brightnessSlider", brightnessSlider);
     f("calibrationSlider", calibrationSlider);
+    f("hiddenWhileCalibrating", hiddenWhileCalibrating);
     f("captionsLabel", captionsLabel);
     f("invertLookYLabel", invertLookYLabel);
     f("invertLookXLabel", invertLookXLabel);
@@ -80,6 +81,7 @@ void ComfortOptions::start() {
     applyToScene();
     if (calibration.empty() || settings_.brightnessCalibrated) return;
     for (const Ref<GameObject>& part : calibration) show(part);
+    hiddenWhileCalibrating->visible = false;
     calibrationSlider->setValueWithoutNotify(static_cast<float>(settings_.brightness));
 }
 
@@ -98,6 +100,7 @@ void ComfortOptions::finishCalibration() {
     settings_.brightnessCalibrated = true;
     changed();
     for (const Ref<GameObject>& part : calibration) hide(part);
+    hiddenWhileCalibrating->visible = true;
 }
 
 void ComfortOptions::setMusicVolume(float value) {

@@ -20,6 +20,7 @@ class ComfortOptions : public Component {
     // The first start's brightness screen and the test cards the camera sees behind it;
     // none in the levels.
     std::vector<Ref<GameObject>> calibration;
+    Ref<UiGroup> hiddenWhileCalibrating;  // the menu's buttons, kept out of that screen
     Ref<Slider> musicSlider;
     Ref<Slider> effectsSlider;
     Ref<Slider> brightnessSlider;

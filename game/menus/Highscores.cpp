@@ -34,7 +34,8 @@ std::string highscoreKey(std::string_view level, std::string_view difficulty,
 LevelRecord readRecord(const Prefs& prefs, std::string_view level, std::string_view difficulty) {
     return {
         .wins = std::max(0, prefs.getInt(highscoreKey(level, difficulty, "wins"))),
-        .bestSeconds = std::clamp(prefs.getInt(highscoreKey(level, difficulty, "bestTime")), 0, kLongestSeconds),
+        .bestSeconds = std::clamp(prefs.getInt(highscoreKey(level, difficulty, "bestTime")), 0,
+                                  kLongestSeconds),
         .pages = std::clamp(prefs.getInt(highscoreKey(level, difficulty, "pages")), 0, kAllPages),
     };
 }
@@ -46,7 +47,8 @@ void recordPages(Prefs& prefs, std::string_view level, std::string_view difficul
 
 void recordWin(Prefs& prefs, std::string_view level, std::string_view difficulty, float seconds) {
     const LevelRecord before = readRecord(prefs, level, difficulty);
-    prefs.setInt(highscoreKey(level, difficulty, "wins"), before.wins == INT_MAX ? INT_MAX : before.wins + 1);
+    prefs.setInt(highscoreKey(level, difficulty, "wins"),
+                 before.wins == INT_MAX ? INT_MAX : before.wins + 1);
     const int time = std::clamp(static_cast<int>(std::ceil(seconds)), 1, kLongestSeconds);
     if (before.bestSeconds == 0 || time < before.bestSeconds)
         prefs.setInt(highscoreKey(level, difficulty, "bestTime"), time);

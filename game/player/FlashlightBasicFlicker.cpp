@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/menus/ComfortOptions.h"
+
 namespace velmora::game {
 
 void FlashlightBasicFlicker::fields(Fields& f) {
@@ -48,7 +50,9 @@ void FlashlightBasicFlicker::setIntensity(float intensity) {
 Sequence FlashlightBasicFlicker::blinks(std::vector<Blink> pattern) {
     for (const Blink& blink : pattern) {
         setIntensity(blink.on ? startIntensity : 0);
-        co_await wait(blink.seconds);
+        // With reduced flashing an off and an on take at least half a second.
+        co_await wait(ComfortOptions::reduceFlashing ? std::max(blink.seconds, kCalmBlinkSeconds)
+                                                     : blink.seconds);
     }
     setIntensity(startIntensity);
 }
@@ -77,7 +81,9 @@ Sequence FlashlightBasicFlicker::fadeFlicker() {
 Sequence FlashlightBasicFlicker::randomIntensity() {
     Light& light = gameObject().get<Light>();
     for (int frame = 0; frame < kRandomFrames; ++frame) {
-        light.intensity = random().range(0.1f, startIntensity);
+        // Reduced flashing holds the first dimmed level instead of a new one each frame.
+        if (frame == 0 || !ComfortOptions::reduceFlashing)
+            light.intensity = random().range(0.1f, startIntensity);
         co_await nextFrame();
     }
     light.intensity = startIntensity;

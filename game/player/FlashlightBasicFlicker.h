@@ -12,6 +12,7 @@ class FlashlightBasicFlicker : public Component {
   public:
     static constexpr float kFadeStep = 0.02f;
     static constexpr int kRandomFrames = 45;
+    static constexpr float kCalmBlinkSeconds = 0.25f;
 
     float timer = 0;
     float timerMax = 60;

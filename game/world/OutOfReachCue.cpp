@@ -38,14 +38,15 @@ std::optional<float> OutOfReachCue::reachOf(std::string_view tag) {
 }
 
 void OutOfReachCue::update() {
-    forEachTapHit(*this, kCueReach, layers::kDefaultRaycast, [this](const RaycastHit& hit, Vec2 at) {
-        // A finger on the stick or a button is not a tap into the house; the look pad lies
-        // over the house itself.
-        const GameObject* onInterface = ui().raycast(at);
-        if (onInterface && !onInterface->find<TouchPad>()) return;
-        const std::optional<float> reach = reachOf(hit.tag());
-        if (reach && hit.distance > *reach) cue(at);
-    });
+    forEachTapHit(*this, kCueReach, layers::kDefaultRaycast,
+                  [this](const RaycastHit& hit, Vec2 at) {
+                      // A finger on the stick or a button is not a tap into the house; the look pad
+                      // lies over the house itself.
+                      const GameObject* onInterface = ui().raycast(at);
+                      if (onInterface && !onInterface->find<TouchPad>()) return;
+                      const std::optional<float> reach = reachOf(hit.tag());
+                      if (reach && hit.distance > *reach) cue(at);
+                  });
 }
 
 void OutOfReachCue::cue(Vec2 screenPoint) {

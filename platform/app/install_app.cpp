@@ -15,6 +15,8 @@ void installApp(Engine& engine, const RunOptions& options) {
     }
     auto app = std::make_unique<SystemApp>(engine.log(), std::move(window));
     app->setHeadlessScreen(options.width, options.height);
+    app->setSafeAreaInsets(
+        {options.safeLeft, options.safeTop, options.safeRight, options.safeBottom});
     engine.install(std::move(app));
 }
 

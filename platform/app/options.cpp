@@ -42,6 +42,21 @@ bool addTimedPrint(const std::string& when, const std::string& what,
     return true;
 }
 
+// "L,T,R,B" pixels, none negative.
+bool parseInsets(const std::string& text, RunOptions& o) {
+    int* sides[] = {&o.safeLeft, &o.safeTop, &o.safeRight, &o.safeBottom};
+    size_t from = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return false;
+        int value = 0;
+        if (!parseNumber(text.substr(from, comma - from), value) || value < 0) return false;
+        *sides[i] = value;
+        from = comma + 1;
+    }
+    return true;
+}
+
 bool oneOf(const std::string& value, std::initializer_list<const char*> allowed) {
     for (const char* a : allowed) {
         if (value == a) return true;
@@ -71,7 +86,8 @@ std::string usage() {
            "  --ads MODE              advert network: fill, nofill, loadfail, showfail\n"
            "  --prefs DIR             where preferences are kept\n"
            "  --audio-out FILE.wav    write the sound of the run to a WAV file\n"
-           "  --size WxH              the window's size, or a headless run's screen\n";
+           "  --size WxH              the window's size, or a headless run's screen\n"
+           "  --safe-area L,T,R,B     pixels at each edge the interface keeps clear of\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -111,6 +127,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         {"--prefs", [&](const std::string& v) { return !(o.prefsDir = v).empty(); }},
         {"--audio-out", [&](const std::string& v) { return !(o.audioOut = v).empty(); }},
         {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
+        {"--safe-area", [&](const std::string& v) { return parseInsets(v, o); }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

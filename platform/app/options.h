@@ -34,6 +34,7 @@ struct RunOptions {
     std::string audioOut;               // WAV file that receives the mix of the run
     int width = 1280;                   // the window, or a headless run's screen
     int height = 720;
+    int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;  // pixels, see App
 };
 
 struct ParsedOptions {

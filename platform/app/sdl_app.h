@@ -40,6 +40,9 @@ class SystemApp : public App {
     void setHeadlessScreen(int width, int height) {
         headlessWidth_ = width, headlessHeight_ = height;
     }
+    Insets safeAreaInsets() const override { return safeArea_; }
+    // A desktop has no notch; the command line can give it one to try layouts with.
+    void setSafeAreaInsets(Insets insets) { safeArea_ = insets; }
 
   private:
     // Collects launchers that have finished, so none is left a zombie.
@@ -53,6 +56,7 @@ class SystemApp : public App {
     int vSyncCount_ = 1;
     int headlessWidth_ = kHeadlessWidth;
     int headlessHeight_ = kHeadlessHeight;
+    Insets safeArea_;
 };
 
 // Only these are handed to the browser: http:// or https:// followed by an address

@@ -15,6 +15,7 @@ void Canvas::fields(Fields& f) {
     f("scaleWithScreenSize", scaleWithScreenSize);
     f("scaleFactor", scaleFactor);
     f("sortingOrder", sortingOrder);
+    f("inSafeArea", inSafeArea);
 }
 
 void Canvas::onEnable() {
@@ -39,9 +40,12 @@ float Canvas::scale() const {
 RectFrame Canvas::frame() const {
     const Vec2 screen{static_cast<float>(app().screenWidth()),
                       static_cast<float>(app().screenHeight())};
+    const App::Insets in = inSafeArea ? app().safeAreaInsets() : App::Insets{};
+    const Vec2 from{static_cast<float>(in.left), static_cast<float>(in.bottom)};
+    const Vec2 to = screen - Vec2{static_cast<float>(in.right), static_cast<float>(in.top)};
     const float s = scale();
-    const Vec2 size = screen / s;
-    return {screen * 0.5f, Vec2{s, s}, -size * 0.5f, size * 0.5f};
+    const Vec2 size = glm::max(to - from, Vec2{0, 0}) / s;
+    return {(from + to) * 0.5f, Vec2{s, s}, -size * 0.5f, size * 0.5f};
 }
 
 void UiGroup::fields(Fields& f) {

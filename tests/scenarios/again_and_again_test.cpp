@@ -54,7 +54,7 @@ class AgainAndAgain : public ::testing::TestWithParam<Evening> {
     AgainAndAgain() {
         BetweenScenesValues::difficultyEasy = BetweenScenesValues::difficultyMedium =
             BetweenScenesValues::difficultyHard = false;
-        engine.engine().prefs().setInt("GDPRoption", 1);
+        testing::pastTheFirstStart(engine);
         engine.loadScene("Menu");
         engine.step();
     }
@@ -212,7 +212,7 @@ TEST(RefusedLoad, ThePlayerIsToldWhyAndTheButtonLeadsBackToTheMenu) {
     const fs::path bad = dir / "Broken.yaml";
     std::ofstream(bad) << "objects:\n  - name: A\n    components: [NoSuchClass: {}]\n";
     TestEngine engine;
-    engine.engine().prefs().setInt("GDPRoption", 1);
+    testing::pastTheFirstStart(engine);
     engine.loadScene("Menu");
     engine.engine().scenes().load(bad.string());
     engine.step();

@@ -43,8 +43,7 @@ class HighscoreVisit : public ::testing::Test {
 };
 
 TEST_F(HighscoreVisit, AWinThroughTheRoomsSignsIsOnTheBoardBackInTheMenu) {
-    engine.engine().prefs().setInt("GDPRoption", 1);
-    engine.engine().prefs().setInt("brightnessCalibrated", 1);
+    testing::pastTheFirstStart(engine);
     engine.loadScene("Menu");
     engine.step();
     touchSign(engine, "@MenuRoom/PlaySign");

@@ -93,8 +93,7 @@ TEST_F(MenuFlow, EveryBoardHoldsItsControlsAndItsBackSignReturnsToTheRoom) {
           Case{"@MenuRoom/HelpSign", "@Canvas/HelpMenu", nullptr, nullptr,
                "@MenuRoom/Back2Sign"}}) {
         SCOPED_TRACE(c.sign);
-        engine.engine().prefs().setInt("GDPRoption", 1);
-        engine.engine().prefs().setInt("brightnessCalibrated", 1);
+        testing::pastTheFirstStart(engine);
         engine.loadScene("Menu");
         engine.step();
         touchSign(c.sign);
@@ -116,8 +115,7 @@ TEST_F(MenuFlow, EveryBoardHoldsItsControlsAndItsBackSignReturnsToTheRoom) {
 }
 
 TEST_F(MenuFlow, ThePrivacyButtonBringsTheConsentScreenBack) {
-    engine.engine().prefs().setInt("GDPRoption", 1);
-    engine.engine().prefs().setInt("brightnessCalibrated", 1);
+    testing::pastTheFirstStart(engine);
     engine.loadScene("Menu");
     engine.step();
     ASSERT_TRUE(active("@Canvas/MenuButtons"));
@@ -127,7 +125,7 @@ TEST_F(MenuFlow, ThePrivacyButtonBringsTheConsentScreenBack) {
 }
 
 TEST_F(MenuFlow, MainMenuIsTheSameMenu) {
-    engine.engine().prefs().setInt("GDPRoption", 1);
+    testing::pastTheFirstStart(engine);
     engine.loadScene("MainMenu");
     engine.step();
     EXPECT_TRUE(active("@Canvas/MenuButtons"));

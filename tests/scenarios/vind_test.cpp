@@ -271,8 +271,7 @@ TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {
 
 TEST(VindFromTheMenu, TheLevelsMenuLeadsToTheHouseDifficultiesAndIntoTheAttic) {
     TestEngine engine;
-    engine.engine().prefs().setInt("GDPRoption", 1);
-    engine.engine().prefs().setInt("brightnessCalibrated", 1);
+    testing::pastTheFirstStart(engine);
     engine.loadScene("Menu");
     engine.step();
     auto active = [&](const char* path) { return engine.object(path).activeInHierarchy(); };

@@ -23,5 +23,16 @@ TEST(CommandLine, SizeSetsTheScreenAndRefusesWhatNoScreenCouldBe) {
     }
 }
 
+TEST(CommandLine, SafeAreaTakesFourInsetsAndRefusesOthers) {
+    const ParsedOptions notch = parse({"--safe-area", "132,0,132,63"});
+    ASSERT_TRUE(notch.error.empty()) << notch.error;
+    EXPECT_EQ(notch.options.safeLeft, 132);
+    EXPECT_EQ(notch.options.safeRight, 132);
+    EXPECT_EQ(notch.options.safeBottom, 63);
+    for (const char* bad : {"1,2,3", "1,2,3,4,5", "1,-2,3,4", "a,b,c,d", ""}) {
+        EXPECT_FALSE(parse({"--safe-area", bad}).error.empty()) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include "engine/app.h"
 #include "engine/input.h"
+#include "platform/app/sdl_app.h"
 #include "platform/ui/font.h"
 #include "tests/support/test_engine.h"
 
@@ -450,6 +451,24 @@ TEST_F(Interface, AHiddenGroupIsNeitherDrawnNorTouchedAndKeepsItsObjectsActive) 
     EXPECT_EQ(drawList().size(), 2u);
     EXPECT_EQ(engine.engine().ui().raycast(engine.screenMiddle()),
               &engine.object("@Canvas/Group/Button"));
+}
+
+// A phone's notch at the left and its home bar at the bottom: a canvas in the safe area
+// keeps its corner controls clear of both; one over the whole screen does not.
+TEST_F(Interface, ACanvasInTheSafeAreaKeepsItsCornersClearOfTheInsets) {
+    dynamic_cast<SystemApp&>(engine.engine().app()).setSafeAreaInsets({100, 0, 40, 30});
+    load(R"(
+      - name: Corner
+        components:
+          - UiRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [10, 10]}
+          - Image: {}
+)");
+    const auto corner = [&] { return rectFrameOf(engine.object("@Canvas/Corner"))->screenRect(); };
+    EXPECT_EQ(corner().min, (Vec2{0, 0}));
+    engine.get<Canvas>("@Canvas").inSafeArea = true;
+    EXPECT_EQ(corner().min, (Vec2{100, 30}));
+    const float width = static_cast<float>(engine.engine().app().screenWidth());
+    EXPECT_EQ(engine.get<Canvas>("@Canvas").frame().screenRect().max.x, width - 40);
 }
 
 TEST_F(Interface, TextIsLaidOutInsideItsRectangleAsAligned) {

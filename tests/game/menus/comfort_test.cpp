@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 class ComfortInTheHouse : public ::testing::Test {
   protected:
     ComfortInTheHouse() {
-        options.prefsDir = (fs::temp_directory_path() /
-                            ("velmora-comfort-" + std::to_string(::getpid())))
-                               .string();
+        options.prefsDir =
+            (fs::temp_directory_path() / ("velmora-comfort-" + std::to_string(::getpid())))
+                .string();
         fs::remove_all(options.prefsDir);
     }
     ~ComfortInTheHouse() override {

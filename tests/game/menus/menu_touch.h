@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "tests/support/test_engine.h"
@@ -29,6 +30,13 @@ inline void touch(TestEngine& e, const std::vector<Vec3>& points) {
 
 inline void touch(TestEngine& e, Vec3 point) {
     touch(e, std::vector<Vec3>{point});
+}
+
+// A player past the first start: the consent question answered and the brightness set,
+// so the menu opens on its room.
+inline void pastTheFirstStart(TestEngine& e) {
+    e.engine().prefs().setInt("GDPRoption", 1);
+    e.engine().prefs().setInt("brightnessCalibrated", 1);
 }
 
 // A finger on a sign of a 3D menu, where the camera sees its middle.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render.h"
+#include "game/menus/ComfortOptions.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/FlashlightBasicFlicker.h"
 #include "game/player/FlashlightOff.h"
@@ -72,6 +73,36 @@ TEST(FlashlightBasicFlicker, TheFadeTakesFiftyOneFramesFromFullThenBlinksBackOn)
         return;
     }
     FAIL() << "no seed started with the fade";
+}
+
+// The most times the torch went dark (from above half its light to below) within any one
+// second of ten minutes, over seeds that play each flicker pattern.
+int mostDarkeningsInASecond() {
+    int most = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        TestEngine t(torchWithSeed(seed));
+        t.load(kTorch);
+        const Light& light = t.get<Light>("@Torch");
+        std::vector<int> darkenings;
+        bool lit = true;
+        for (int frame = 0; frame < 600 * 60; ++frame) {
+            t.step();
+            if (lit && light.intensity < 0.5f) darkenings.push_back(frame);
+            lit = light.intensity >= 0.5f;
+            while (!darkenings.empty() && darkenings.front() <= frame - 60)
+                darkenings.erase(darkenings.begin());
+            most = std::max(most, static_cast<int>(darkenings.size()));
+        }
+    }
+    return most;
+}
+
+TEST(FlashlightBasicFlicker, ReducedFlashingKeepsItUnderThreeFlashesASecond) {
+    EXPECT_GE(mostDarkeningsInASecond(), 3) << "as made, the flicker is faster";
+    ComfortOptions::reduceFlashing = true;
+    const int reduced = mostDarkeningsInASecond();
+    ComfortOptions::reduceFlashing = false;
+    EXPECT_LT(reduced, 3);
 }
 
 class LightFailure : public ::testing::Test {
