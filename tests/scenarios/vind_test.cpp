@@ -262,6 +262,17 @@ TEST_F(VindLevel, TheHunterComingToTheStoreroomCupboardStopsAndItsDoorSwingsOpen
     EXPECT_NEAR(hinge.transform().localEulerAngles().y, 255, 1) << "open past a right angle";
 }
 
+TEST_F(VindLevel, OnTheHatchHeIsToldItWillNotOpenAndOffItTheNoticeGoes) {
+    engine.tap(kStick);
+    EXPECT_FALSE(active("@Interface/HatchText"));
+    put("@Player", {3, kAtticFloor + kAboveFloor, 3});
+    engine.step(2);
+    EXPECT_TRUE(active("@Interface/HatchText"));
+    put("@Player", {6, kAtticFloor + kAboveFloor, 3});
+    engine.step(2);
+    EXPECT_FALSE(active("@Interface/HatchText"));
+}
+
 TEST_F(VindLevel, TheSentrysFireReachesAPlayerCrossingThePassage) {
     engine.tap(kStick);
     put("@Player", {23, kAtticFloor + kAboveFloor, 6});
