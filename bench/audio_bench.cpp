@@ -21,9 +21,9 @@ namespace {
 Asset<AudioClip> noiseClip(int seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = 44100;
-    clip->samples.resize(size_t(seconds) * 44100);
+    clip->samples().resize(size_t(seconds) * 44100);
     std::uint32_t x = 1;
-    for (auto& s : clip->samples) s = std::int16_t((x = x * 1664525u + 1013904223u) >> 18);
+    for (auto& s : clip->samples()) s = std::int16_t((x = x * 1664525u + 1013904223u) >> 18);
     return Asset<AudioClip>(clip, "noise");
 }
 

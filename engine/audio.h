@@ -5,6 +5,7 @@
 // sound; the backend only mirrors it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,15 +37,30 @@ struct HeardSound {
     bool began = false;  // it started in that frame
 };
 
-// 16-bit PCM, mono or stereo, samples interleaved.
-struct AudioClip {
+// 16-bit PCM, mono or stereo, samples interleaved. A clip may leave its samples in its
+// file until something asks for them: a silent run only ever needs their length.
+class AudioClip {
+  public:
+    using Reader = std::function<std::vector<std::int16_t>()>;
+
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<std::int16_t> samples;
 
-    size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    // Read first, when they were left in the file. A file that fails then leaves the
+    // clip silent for its whole length, and the failure is thrown once.
+    const std::vector<std::int16_t>& samples() const;
+    std::vector<std::int16_t>& samples();
+    // `frames` frames, brought by `read` when they are first asked for.
+    void defer(size_t frames, Reader read);
+
+    size_t frames() const;
     float length() const { return sampleRate > 0 ? float(frames()) / sampleRate : 0; }
+
+  private:
+    mutable std::vector<std::int16_t> samples_;
+    mutable Reader unread_;
+    size_t unreadFrames_ = 0;
 };
 
 // A clip played once over a source, mixed with whatever the source plays.

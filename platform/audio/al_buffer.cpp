@@ -9,7 +9,7 @@ AlBuffer::AlBuffer(const AudioClip& clip) {
     alGenBuffers(1, &id);
     id_ = id;
     const ALenum format = clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(id_, format, clip.samples.data(), ALsizei(clip.samples.size() * 2),
+    alBufferData(id_, format, clip.samples().data(), ALsizei(clip.samples().size() * 2),
                  clip.sampleRate);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio.h"
 #include "platform/core/backend_access.h"
@@ -15,6 +16,31 @@ bool reachedEnd(float time, float length) {
     return time >= length - 1e-5f * std::max(1.0f, length);
 }
 }  // namespace
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (unread_) {
+        const Reader read = std::exchange(unread_, nullptr);
+        samples_.assign(unreadFrames_ * size_t(std::max(channels, 0)), 0);
+        samples_ = read();
+    }
+    return samples_;
+}
+
+std::vector<std::int16_t>& AudioClip::samples() {
+    std::as_const(*this).samples();
+    return samples_;
+}
+
+void AudioClip::defer(size_t frames, Reader read) {
+    samples_.clear();
+    unreadFrames_ = frames;
+    unread_ = std::move(read);
+}
+
+size_t AudioClip::frames() const {
+    if (channels <= 0) return 0;
+    return unread_ ? unreadFrames_ : samples_.size() / size_t(channels);
+}
 
 void AudioSource::fields(Fields& f) {
     f("clip", clip);

@@ -11,17 +11,20 @@ namespace velmora {
 
 namespace {
 
-// Sounds the build made come first; hand-made ones may sit in the source tree.
-std::shared_ptr<AudioClip> loadSound(const std::string& name) {
-    const std::string file = name.ends_with(".wav") ? name : name + ".wav";
-    for (const auto& dir : {generatedAssetsDir() / "sounds", assetsDir() / "sounds"}) {
-        if (std::filesystem::exists(dir / file)) {
-            auto clip = std::make_shared<AudioClip>(readWav(dir / file));
+// Sounds the build made come first; hand-made ones may sit in the source tree. Where
+// nothing will be heard, the samples stay in their files until something asks.
+AssetStore::Loader<AudioClip> soundLoader(bool heard) {
+    return [heard](const std::string& name) -> std::shared_ptr<AudioClip> {
+        const std::string file = name.ends_with(".wav") ? name : name + ".wav";
+        for (const auto& dir : {generatedAssetsDir() / "sounds", assetsDir() / "sounds"}) {
+            if (!std::filesystem::exists(dir / file)) continue;
+            auto clip = std::make_shared<AudioClip>(heard ? readWav(dir / file)
+                                                          : readWavLazily(dir / file));
             clip->name = name;
             return clip;
         }
-    }
-    return nullptr;
+        return nullptr;
+    };
 }
 
 bool silentWanted(const RunOptions& options) {
@@ -47,8 +50,9 @@ void installAudio(Engine& engine, const RunOptions& options) {
     engine.registry().add<AudioSource>("AudioSource");
     engine.registry().add<AudioListener>("AudioListener");
     engine.registry().add<AudioReverbZone>("AudioReverbZone");
-    engine.assets().addLoader<AudioClip>(loadSound);
-    engine.install(std::make_unique<AudioService>(engine, chooseBackend(options, engine.log())));
+    std::unique_ptr<AudioBackend> backend = chooseBackend(options, engine.log());
+    engine.assets().addLoader<AudioClip>(soundLoader(backend != nullptr));
+    engine.install(std::make_unique<AudioService>(engine, std::move(backend)));
 }
 
 }  // namespace velmora

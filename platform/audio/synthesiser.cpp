@@ -231,11 +231,11 @@ AudioClip synthesise(const SoundRecipe& recipe) {
     clip.name = recipe.name;
     clip.sampleRate = recipe.sampleRate;
     clip.channels = recipe.channels;
-    clip.samples.resize(frames * recipe.channels);
+    clip.samples().resize(frames * recipe.channels);
     for (size_t i = 0; i < frames; ++i) {
         for (size_t c = 0; c < channels.size(); ++c) {
             const float s = std::clamp((*channels[c])[i] * scale, -1.0f, 1.0f);
-            clip.samples[i * channels.size() + c] = std::int16_t(std::lround(s * 32767));
+            clip.samples()[i * channels.size() + c] = std::int16_t(std::lround(s * 32767));
         }
     }
     return clip;

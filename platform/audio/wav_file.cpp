@@ -33,43 +33,76 @@ struct Format {
     int encoding = 0;
 };
 
-class WavParser {
+// Walks a file's chunks without reading its samples, then reads them in one go when
+// asked: the whole file is never held twice.
+class WavReader {
   public:
-    WavParser(const std::filesystem::path& file, std::vector<unsigned char> bytes)
-        : file_(file), bytes_(std::move(bytes)) {}
+    explicit WavReader(const std::filesystem::path& file)
+        : file_(file), in_(file, std::ios::binary | std::ios::ate) {
+        size_ = in_ ? std::streamoff(in_.tellg()) : -1;
+        if (size_ < 0) fail("cannot be read");
+    }
 
     [[noreturn]] void fail(const std::string& what) const {
         throw AssetError(file_.string() + ": " + what);
     }
 
-    AudioClip parse() {
-        if (bytes_.size() < 12 || std::memcmp(bytes_.data(), "RIFF", 4) != 0 ||
-            std::memcmp(bytes_.data() + 8, "WAVE", 4) != 0) {
+    // Where the samples lie, once the format has been checked.
+    struct Layout {
+        Format format;
+        std::streamoff dataAt = 0;
+        size_t count = 0;  // samples, whole frames only
+    };
+
+    Layout layout() {
+        unsigned char riff[12];
+        if (size_ < 12 || !readAt(0, riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+            std::memcmp(riff + 8, "WAVE", 4) != 0) {
             fail("not a RIFF/WAVE file");
         }
         Format format;
         bool haveFormat = false;
-        for (size_t at = 12; at + 8 <= bytes_.size();) {
-            const unsigned char* chunk = bytes_.data() + at;
+        for (std::streamoff at = 12; at + 8 <= size_;) {
+            unsigned char chunk[8];
+            if (!readAt(at, chunk, 8)) fail("cannot be read");
             const std::uint32_t size = le32(chunk + 4);
-            const size_t body = at + 8;
-            if (body + size > bytes_.size()) fail("chunk runs past the end of the file");
+            const std::streamoff body = at + 8;
+            if (body + std::streamoff(size) > size_) fail("chunk runs past the end of the file");
             if (std::memcmp(chunk, "fmt ", 4) == 0) {
                 format = readFormat(body, size);
                 haveFormat = true;
             } else if (std::memcmp(chunk, "data", 4) == 0) {
                 if (!haveFormat) fail("sample data before the format chunk");
-                return samples(format, body, size);
+                return {format, body, size / 2 / format.channels * format.channels};
             }
             at = body + size + (size & 1);
         }
         fail("no sample data");
     }
 
+    std::vector<std::int16_t> samples(const Layout& layout) {
+        std::vector<std::int16_t> samples(layout.count);
+        if (!readAt(layout.dataAt, samples.data(), samples.size() * 2)) fail("cannot be read");
+        if constexpr (std::endian::native != std::endian::little) {
+            for (auto& s : samples) {
+                const auto* bytes = reinterpret_cast<const unsigned char*>(&s);
+                s = std::int16_t(le16(bytes));
+            }
+        }
+        return samples;
+    }
+
   private:
-    Format readFormat(size_t at, std::uint32_t size) const {
+    bool readAt(std::streamoff at, void* into, size_t bytes) {
+        in_.seekg(at);
+        in_.read(static_cast<char*>(into), std::streamsize(bytes));
+        return bool(in_);
+    }
+
+    Format readFormat(std::streamoff at, std::uint32_t size) {
         if (size < 16) fail("format chunk too short");
-        const unsigned char* p = bytes_.data() + at;
+        unsigned char p[16];
+        if (!readAt(at, p, 16)) fail("cannot be read");
         Format f{le16(p + 2), int(le32(p + 4)), le16(p + 14), le16(p)};
         constexpr int kPcm = 1;
         constexpr int kExtensible = 0xFFFE;
@@ -82,25 +115,18 @@ class WavParser {
         return f;
     }
 
-    AudioClip samples(const Format& f, size_t at, std::uint32_t size) const {
-        AudioClip clip;
-        clip.name = file_.stem().string();
-        clip.sampleRate = f.sampleRate;
-        clip.channels = f.channels;
-        const size_t count = size / 2 / f.channels * f.channels;
-        clip.samples.resize(count);
-        const unsigned char* data = bytes_.data() + at;
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(clip.samples.data(), data, count * 2);
-        } else {
-            for (size_t i = 0; i < count; ++i) clip.samples[i] = std::int16_t(le16(data + 2 * i));
-        }
-        return clip;
-    }
-
-    const std::filesystem::path& file_;
-    std::vector<unsigned char> bytes_;
+    std::filesystem::path file_;
+    std::ifstream in_;
+    std::streamoff size_ = -1;
 };
+
+AudioClip clipOf(const std::filesystem::path& file, const Format& format) {
+    AudioClip clip;
+    clip.name = file.stem().string();
+    clip.sampleRate = format.sampleRate;
+    clip.channels = format.channels;
+    return clip;
+}
 
 void writeHeader(std::ostream& out, int sampleRate, int channels, std::uint64_t samples) {
     const std::uint32_t dataBytes = std::uint32_t(samples * 2);
@@ -130,21 +156,26 @@ void putSamples(std::ostream& out, std::span<const std::int16_t> samples) {
 }  // namespace
 
 AudioClip readWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    if (size < 0) throw AssetError(file.string() + ": cannot be read");
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!in) throw AssetError(file.string() + ": cannot be read");
-    return WavParser(file, std::move(bytes)).parse();
+    WavReader reader(file);
+    const WavReader::Layout layout = reader.layout();
+    AudioClip clip = clipOf(file, layout.format);
+    clip.samples() = reader.samples(layout);
+    return clip;
+}
+
+AudioClip readWavLazily(const std::filesystem::path& file) {
+    const WavReader::Layout layout = WavReader(file).layout();
+    AudioClip clip = clipOf(file, layout.format);
+    clip.defer(layout.count / size_t(layout.format.channels),
+               [file, layout] { return WavReader(file).samples(layout); });
+    return clip;
 }
 
 void writeWav(const std::filesystem::path& file, const AudioClip& clip) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error(file.string() + ": cannot be written");
-    writeHeader(out, clip.sampleRate, clip.channels, clip.samples.size());
-    putSamples(out, clip.samples);
+    writeHeader(out, clip.sampleRate, clip.channels, clip.samples().size());
+    putSamples(out, clip.samples());
     if (!out) throw std::runtime_error(file.string() + ": write failed");
 }
 

@@ -14,6 +14,8 @@ namespace velmora {
 
 // Throws AssetError naming the file when it is not a mono or stereo 16-bit PCM WAV.
 AudioClip readWav(const std::filesystem::path& file);
+// The same checks, but the samples stay in the file until the clip is asked for them.
+AudioClip readWavLazily(const std::filesystem::path& file);
 // Throws std::runtime_error naming the file when it cannot be written.
 void writeWav(const std::filesystem::path& file, const AudioClip& clip);
 

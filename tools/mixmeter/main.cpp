@@ -33,7 +33,7 @@ std::vector<float> mono(const AudioClip& clip, float from, float to) {
     for (size_t i = first; i < last; ++i) {
         float s = 0;
         for (int c = 0; c < clip.channels; ++c) {
-            const float v = clip.samples[i * clip.channels + c] / 32768.0f;
+            const float v = clip.samples()[i * clip.channels + c] / 32768.0f;
             if (std::abs(v) > std::abs(s)) s = v;
         }
         out.push_back(s);
@@ -109,7 +109,7 @@ void report(const AudioClip& clip, float from, float to) {
     const float rate = float(clip.sampleRate);
     int fullScale = 0;
     float peak = 0;
-    for (std::int16_t v : clip.samples) {
+    for (std::int16_t v : clip.samples()) {
         peak = std::max(peak, std::abs(v / 32768.0f));
         if (v >= 32767 || v <= -32767) ++fullScale;
     }

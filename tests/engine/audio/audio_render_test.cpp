@@ -21,7 +21,7 @@ float loudness(const AudioClip& mix, float from, float to) {
     const size_t last = std::min(mix.frames(), size_t(to * mix.sampleRate));
     double sum = 0;
     for (size_t i = first; i < last; ++i) {
-        const double s = mix.samples[i * mix.channels] / 32768.0;
+        const double s = mix.samples()[i * mix.channels] / 32768.0;
         sum += s * s;
     }
     return last > first ? float(std::sqrt(sum / double(last - first))) : 0;
@@ -100,8 +100,8 @@ float brightness(const AudioClip& mix, float from, float to) {
     const size_t last = std::min(mix.frames(), size_t(to * mix.sampleRate));
     double change = 0, energy = 0;
     for (size_t i = first; i < last; ++i) {
-        const double s = mix.samples[i * mix.channels],
-                     before = mix.samples[(i - 1) * mix.channels];
+        const double s = mix.samples()[i * mix.channels],
+                     before = mix.samples()[(i - 1) * mix.channels];
         change += (s - before) * (s - before);
         energy += s * s;
     }

@@ -18,7 +18,7 @@ Asset<AudioClip> tone(const std::string& name, float seconds, float hz = 440) {
     clip->sampleRate = 48000;
     const int frames = int(seconds * 48000);
     for (int i = 0; i < frames; ++i) {
-        clip->samples.push_back(std::int16_t(12000 * std::sin(2 * 3.14159265f * hz * i / 48000)));
+        clip->samples().push_back(std::int16_t(12000 * std::sin(2 * 3.14159265f * hz * i / 48000)));
     }
     return Asset<AudioClip>(clip, name);
 }

@@ -20,10 +20,10 @@ TEST(WavFiles, WhatIsWrittenReadsBackAndABadFileIsNamed) {
     AudioClip stereo;
     stereo.sampleRate = 22050;
     stereo.channels = 2;
-    stereo.samples = {0, 1, -1, 32767, -32768, 12};
+    stereo.samples() = {0, 1, -1, 32767, -32768, 12};
     writeWav(scratch("round.wav"), stereo);
     const AudioClip back = readWav(scratch("round.wav"));
-    EXPECT_EQ(back.samples, stereo.samples);
+    EXPECT_EQ(back.samples(), stereo.samples());
     EXPECT_EQ(back.sampleRate, 22050);
     EXPECT_EQ(back.frames(), 3u);
 
@@ -44,17 +44,36 @@ TEST(WavFiles, WhatIsWrittenReadsBackAndABadFileIsNamed) {
     };
     for (const Case& c : cases) {
         std::ofstream(scratch("bad.wav"), std::ios::binary) << c.bytes;
-        try {
-            readWav(scratch("bad.wav"));
-            ADD_FAILURE() << "accepted " << c.message;
-        } catch (const AssetError& e) {
-            EXPECT_NE(std::string(e.what()).find("velmora_bad.wav: " + std::string(c.message)),
-                      std::string::npos)
-                << e.what();
+        for (auto read : {readWav, readWavLazily}) {
+            try {
+                read(scratch("bad.wav"));
+                ADD_FAILURE() << "accepted " << c.message;
+            } catch (const AssetError& e) {
+                EXPECT_NE(std::string(e.what()).find("velmora_bad.wav: " + std::string(c.message)),
+                          std::string::npos)
+                    << e.what();
+            }
         }
     }
     std::filesystem::remove(scratch("round.wav"));
     std::filesystem::remove(scratch("bad.wav"));
+}
+
+TEST(WavFiles, ALazyClipKnowsItsLengthAndReadsItsSamplesOnlyWhenAsked) {
+    AudioClip stereo;
+    stereo.channels = 2;
+    stereo.samples() = {5, -5, 7, -7, 9, -9, 11, -11};
+    writeWav(scratch("lazy.wav"), stereo);
+    const AudioClip lazy = readWavLazily(scratch("lazy.wav"));
+    EXPECT_EQ(lazy.frames(), 4u);
+    EXPECT_EQ(lazy.samples(), stereo.samples());
+
+    // Gone by the time it is wanted: silent for its whole length, and said once.
+    const AudioClip orphan = readWavLazily(scratch("lazy.wav"));
+    std::filesystem::remove(scratch("lazy.wav"));
+    EXPECT_THROW(orphan.samples(), AssetError);
+    EXPECT_EQ(orphan.samples(), std::vector<std::int16_t>(8, 0));
+    EXPECT_EQ(orphan.frames(), 4u);
 }
 
 TEST(SoundRecipes, ABadRecipeIsRefusedWithItsPlace) {
@@ -92,9 +111,9 @@ echo: {delay: 0.05}
 )",
                                                 "r.yaml");
     const AudioClip a = synthesise(recipe);
-    EXPECT_EQ(a.samples, synthesise(recipe).samples);
+    EXPECT_EQ(a.samples(), synthesise(recipe).samples());
     EXPECT_EQ(a.frames(), size_t(0.5f * 44100));
-    const auto [low, high] = std::minmax_element(a.samples.begin(), a.samples.end());
+    const auto [low, high] = std::minmax_element(a.samples().begin(), a.samples().end());
     EXPECT_NEAR(std::max(-*low, int(*high)) / 32767.0, recipe.peak, 0.01);
 }
 
@@ -111,7 +130,7 @@ TEST(SoundRecipes, EveryRecipeBecameASoundTheGameCanLoad) {
         const auto clip = engine.engine().assets().load<AudioClip>(name);
         ASSERT_TRUE(clip);
         EXPECT_NEAR(clip->length(), recipe.length, 1e-3f);
-        EXPECT_TRUE(std::any_of(clip->samples.begin(), clip->samples.end(),
+        EXPECT_TRUE(std::any_of(clip->samples().begin(), clip->samples().end(),
                                 [](std::int16_t s) { return std::abs(s) > 3000; }));
     }
     EXPECT_GT(recipes, 0);

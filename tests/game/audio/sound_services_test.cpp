@@ -24,7 +24,7 @@ using namespace velmora::game;
 Asset<AudioClip> tone(const std::string& name, float seconds = 30) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    clip->samples.assign(static_cast<size_t>(seconds * clip->sampleRate), 1000);
+    clip->samples().assign(static_cast<size_t>(seconds * clip->sampleRate), 1000);
     return Asset<AudioClip>(clip, name);
 }
 
