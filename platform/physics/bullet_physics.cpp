@@ -104,6 +104,7 @@ btTransform BulletPhysics::placement(const Body& body) const {
 }
 
 bool BulletPhysics::moved(const Body& body) {
+    if (body.collider->center != body.placedCenter) return true;
     size_t i = 0;
     for (const Transform* t = &body.collider->transform(); t; t = t->parent(), ++i) {
         if (i == body.placedFrom.size()) return true;
@@ -114,6 +115,7 @@ bool BulletPhysics::moved(const Body& body) {
 }
 
 void BulletPhysics::remember(Body& body) {
+    body.placedCenter = body.collider->center;
     body.placedFrom.clear();
     for (const Transform* t = &body.collider->transform(); t; t = t->parent()) {
         body.placedFrom.push_back({t, t->changeCount()});
@@ -171,6 +173,7 @@ std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
 }
 
 void BulletPhysics::insert(Body& body) {
+    stamp(body);
     if (body.simulated) {
         world_->addRigidBody(btRigidBody::upcast(body.object.get()), kDynamicGroup, kDynamicMask);
         return;
@@ -244,6 +247,7 @@ void BulletPhysics::place(Body& body) {
     if (where == body.object->getWorldTransform()) return;
     body.object->setWorldTransform(where);
     world_->updateSingleAabb(body.object.get());
+    stamp(body);
 }
 
 void BulletPhysics::syncDynamic(Body& body) {
@@ -258,6 +262,7 @@ void BulletPhysics::syncDynamic(Body& body) {
             simulated.setWorldTransform(where);
             simulated.setInterpolationWorldTransform(where);
             body.written = where;
+            stamp(body);
         }
     }
     const float mass = std::max(rigid.mass, kMinimumMass);
@@ -307,6 +312,7 @@ void BulletPhysics::writeBack(Body& body) {
     // A body at rest would only copy the same figures again.
     if (body.readBack && t == *body.readBack) return;
     body.readBack = t;
+    stamp(body);
     const Quat rotation = fromBullet(t.getRotation());
     Transform& transform = body.collider->transform();
     transform.setRotation(rotation);

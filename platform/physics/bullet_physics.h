@@ -35,6 +35,8 @@ struct Body {
     btTransform written;  // where the simulation last put the object
     // The simulated placement last copied to the object, while nothing has moved it since.
     std::optional<btTransform> readBack;
+    // Changes whenever the object is put somewhere else in the world.
+    std::uint64_t placedAt = 0;
     // The transforms the placement was worked out from, with their change counts then:
     // while they all hold, the object has not moved.
     struct Seen {
@@ -42,6 +44,7 @@ struct Body {
         std::uint64_t changes;
     };
     std::vector<Seen> placedFrom;
+    Vec3 placedCenter{0, 0, 0};  // the collider's centre then
 };
 
 inline Body* bodyOf(const btCollisionObject* object) {
@@ -83,6 +86,11 @@ class BulletPhysics : public Physics {
         Collider* a;
         Collider* b;
     };
+    // An exact test of a pair, and where both were placed when it was made.
+    struct Tested {
+        std::uint64_t placedA, placedB;
+        bool touching;
+    };
     struct Contact {
         Collider* a;
         Collider* b;
@@ -109,6 +117,8 @@ class BulletPhysics : public Physics {
     void detectCollisions();
     std::vector<Body*> overlapping(const Body& body);
     bool touching(Body& a, Body& b);
+    bool stillTouching(Body& a, Body& b, const PairKey& key, std::map<PairKey, Tested>& tested);
+    void stamp(Body& body) { body.placedAt = ++placements_; }
     void tell(Collider& self, std::string_view routine,
               const std::function<void(Component&)>& call);
 
@@ -133,6 +143,8 @@ class BulletPhysics : public Physics {
     std::uint64_t movesWorkedOutAt_ = 0;  // the scene's structure count the flags fit
     std::set<std::pair<const Collider*, const Collider*>> ignored_;
     std::map<PairKey, Touching> triggerPairs_;
+    std::map<PairKey, Tested> testedPairs_;  // the last step's exact trigger tests
+    std::uint64_t placements_ = 0;
     std::map<PairKey, Touching> collisionPairs_;
     bool reportedBadRay_ = false;
     bool reportedBadMove_ = false;

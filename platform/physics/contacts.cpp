@@ -79,6 +79,22 @@ bool BulletPhysics::touching(Body& a, Body& b) {
     return test.touching;
 }
 
+// Two bodies that stayed where they were, as they were, touch as they did: the exact
+// test is only made again once one of them has been placed anew.
+bool BulletPhysics::stillTouching(Body& a, Body& b, const PairKey& key,
+                                  std::map<PairKey, Tested>& tested) {
+    const bool aFirst = a.serial < b.serial;
+    const std::uint64_t first = aFirst ? a.placedAt : b.placedAt;
+    const std::uint64_t second = aFirst ? b.placedAt : a.placedAt;
+    if (auto done = tested.find(key); done != tested.end()) return done->second.touching;
+    auto before = testedPairs_.find(key);
+    const bool same = before != testedPairs_.end() && before->second.placedA == first &&
+                      before->second.placedB == second;
+    const bool result = same ? before->second.touching : touching(a, b);
+    tested.emplace(key, Tested{first, second, result});
+    return result;
+}
+
 void BulletPhysics::tell(Collider& self, std::string_view routine,
                          const std::function<void(Component&)>& call) {
     if (!self.liveness()->alive) return;
@@ -96,6 +112,7 @@ void BulletPhysics::tell(Collider& self, std::string_view routine,
 void BulletPhysics::detectTriggers() {
     refreshMoves();
     std::map<PairKey, Touching> now;
+    std::map<PairKey, Tested> tested;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Body& mover = *bodies_[i];
         if (!mover.moves) continue;
@@ -104,12 +121,13 @@ void BulletPhysics::detectTriggers() {
             const PairKey key = keyOf(mover, *other);
             if (now.contains(key)) continue;
             if (collisionIgnored(*mover.collider, *other->collider)) continue;
-            if (!touching(mover, *other)) continue;
+            if (!stillTouching(mover, *other, key, tested)) continue;
             const bool moverFirst = mover.serial < other->serial;
             now[key] = moverFirst ? Touching{mover.collider, other->collider}
                                   : Touching{other->collider, mover.collider};
         }
     }
+    testedPairs_ = std::move(tested);
     std::vector<Touching> entered, left;
     for (const auto& [key, pair] : now) {
         if (!triggerPairs_.contains(key)) entered.push_back(pair);

@@ -129,6 +129,31 @@ TEST_F(Contacts, ATeleportedBodyIsMetWhereItLands) {
     }
 }
 
+// Nothing moves, but the gate's volume changes under the player standing beside it: the
+// last step's answer no longer holds.
+TEST_F(Contacts, ATriggerThatGrowsOrShiftsOverAStillBodyMeetsIt) {
+    const std::function<void(BoxCollider&)> changes[] = {
+        [](BoxCollider& gate) {
+            gate.size = {4, 2, 9};
+        },
+        [](BoxCollider& gate) {
+            gate.center = {0, 0, -3};
+        },
+    };
+    BoxCollider& gate = engine.get<BoxCollider>("@Gate");
+    const Vec3 size = gate.size, center = gate.center;
+    for (const auto& change : changes) {
+        player().transform().setPosition({0, 0.1f, 2});
+        engine.step(3);
+        heard("@Gate").heard.clear();
+        change(gate);
+        engine.step(2);
+        EXPECT_EQ(heard("@Gate").heard, (std::vector<std::string>{"triggerEnter:Player"}));
+        gate.size = size;
+        gate.center = center;
+    }
+}
+
 TEST_F(Contacts, CollisionsBetweenTwoCollidersSwitchOffAndOnAgain) {
     GameObject& wall = engine.scene().createObject("Wall");
     wall.transform().setPosition({0, 1, 3});
