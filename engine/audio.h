@@ -22,10 +22,12 @@ inline constexpr int kAudioBusCount = 4;
 // "Music", "Effects", "Voices", "Interface"; nullopt for any other name.
 std::optional<AudioBus> audioBusNamed(std::string_view name);
 
-// While a clip named here plays anywhere, the music bus gives way to it.
+// While a clip named here plays anywhere, the music bus gives way to it, and the rest of
+// the world a little: the house holds its breath under a sting.
 struct Ducking {
     std::vector<std::string> clips;
     float depth = 0.3f;    // the music's level under them, 0..1
+    float others = 1;      // every other sound's level under them, 0..1
     float release = 1.5f;  // seconds for the music to come back afterwards
 };
 
@@ -126,6 +128,8 @@ class AudioSource : public Component {
     bool temporary = false;
     // How far a wall or a closed door stands between it and the listener, 0..1.
     float occlusion = 0;
+    // It plays a clip the others give way to.
+    bool ducksOthers = false;
 
   private:
     float volume_ = 1;
@@ -189,10 +193,13 @@ class Audio : public Service {
     virtual void setDucking(Ducking ducking) = 0;
     // What the ducking multiplies the music bus by this frame, 0..1.
     virtual float duckGain() const = 0;
+    // And what it multiplies the other sounds by, those that duck excepted.
+    virtual float othersDuckGain() const = 0;
     // Every clip that played in the last audio frame, the source's own and its one-shots.
     virtual const std::vector<HeardSound>& heard() const = 0;
     // A temporary object at `position` with a spatial source that plays `clip` once
-    // and is removed when it ends.
+    // and is removed when it ends; at the listener's own position the source plays in
+    // his head instead, not left behind as he walks on.
     virtual GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
                                         float volume = 1) = 0;
     // "openal", "openal loopback" or "silent".

@@ -10,6 +10,7 @@ class DuckMusicUnderStingers : public Component {
   public:
     std::vector<std::string> clips;
     float depth = 0.3f;
+    float others = 1;
     float release = 1.5f;
 
     void fields(Fields& f) override;

@@ -1,5 +1,6 @@
 #include "game/audio/Captions.h"
 #include "game/audio/DuckMusicUnderStingers.h"
+#include "game/audio/FollowListener.h"
 #include "game/audio/FootstepSurface.h"
 #include "game/audio/HeartBeatLoudness.h"
 #include "game/audio/HouseAmbience.h"
@@ -31,6 +32,7 @@ void registerAudioComponents(ComponentRegistry& registry) {
     registry.add<MusicManager>("MusicManager");
     registry.add<StopAllSound>("StopAllSound");
     registry.add<DuckMusicUnderStingers>("DuckMusicUnderStingers");
+    registry.add<FollowListener>("FollowListener");
     registry.add<FootstepSurface>("FootstepSurface");
     registry.add<HouseAmbience>("HouseAmbience");
     registry.add<HeartBeatLoudness>("HeartBeatLoudness");

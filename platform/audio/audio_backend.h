@@ -23,7 +23,8 @@ struct MixState {
     ListenerPose listener;
     float masterVolume = 1;
     std::array<float, kAudioBusCount> busVolumes{1, 1, 1, 1};
-    ReverbSettings room;  // what the listener's rooms sound like
+    float othersDuck = 1;  // what every sound off the music bus that does not duck gets
+    ReverbSettings room;   // what the listener's rooms sound like
     bool paused = false;
     float dt = 0;  // real seconds since the previous frame
 };

@@ -36,7 +36,10 @@ GameObject& AudioService::playClipAtPoint(const Asset<AudioClip>& clip, Vec3 pos
     object.transform().setPosition(position);
     AudioSource& source = object.add<AudioSource>();
     source.clip = clip;
-    source.spatial = true;
+    // A sound played where the listener stands (a scare's sting) is his own: heard in the
+    // head, it does not stay behind in the room as he walks on.
+    constexpr float kInTheHead = 0.3f;
+    source.spatial = distance(position, listenerPose().position) > kInTheHead;
     source.temporary = true;
     source.setVolume(volume);
     source.play();
@@ -58,12 +61,13 @@ void AudioService::update(float) {
         startsSeen_[source->voice()] = source->startCount();
     }
     removeFinishedTemporaries();
-    if (!paused_) moveDuckGain(duckingClipPlays(live), dt);
+    const bool ducked = markDuckingSources(live);
+    if (!paused_) moveDuck(ducked, dt);
     if (!backend_) return;
     const ListenerPose listener = listenerPose();
     for (AudioSource* source : live) muffle(*source, listener.position, dt);
-    backend_->mirror(
-        {live, listener, masterVolume_, mixedBusVolumes(), roomAt(listener.position), paused_, dt});
+    backend_->mirror({live, listener, masterVolume_, mixedBusVolumes(), othersDuckGain(),
+                      roomAt(listener.position), paused_, dt});
 }
 
 std::vector<AudioSource*> AudioService::liveSources() {
@@ -100,34 +104,38 @@ void AudioService::listenIn(const std::vector<AudioSource*>& live) {
     }
 }
 
-bool AudioService::duckingClipPlays(const std::vector<AudioSource*>& live) const {
+bool AudioService::markDuckingSources(const std::vector<AudioSource*>& live) const {
     const auto ducks = [&](const AudioClip* clip) {
         return clip && std::ranges::find(ducking_.clips, clip->name) != ducking_.clips.end();
     };
-    for (const AudioSource* source : live) {
-        if (source->isPlaying() && ducks(source->clip.get())) return true;
-        for (const OneShot& shot : source->oneShots()) {
-            if (ducks(shot.clip.get())) return true;
-        }
+    bool any = false;
+    for (AudioSource* source : live) {
+        source->ducksOthers = (source->isPlaying() && ducks(source->clip.get())) ||
+                              std::ranges::any_of(source->oneShots(), [&](const OneShot& shot) {
+                                  return ducks(shot.clip.get());
+                              });
+        any = any || source->ducksOthers;
     }
-    return false;
+    return any;
 }
 
-void AudioService::moveDuckGain(bool ducked, float dt) {
+void AudioService::moveDuck(bool ducked, float dt) {
     // Down within a few frames, so the stinger lands on a low bed; up slowly after it.
     constexpr float kAttackSeconds = 0.05f;
-    const float depth = std::clamp(ducking_.depth, 0.0f, 1.0f);
     if (ducked) {
-        duckGain_ = std::max(depth, duckGain_ - (1 - depth) * dt / kAttackSeconds);
+        duck_ = std::min(1.0f, duck_ + dt / kAttackSeconds);
     } else {
-        const float release = std::max(ducking_.release, 1e-3f);
-        duckGain_ = std::min(1.0f, duckGain_ + (1 - depth) * dt / release);
+        duck_ = std::max(0.0f, duck_ - dt / std::max(ducking_.release, 1e-3f));
     }
+}
+
+float AudioService::duckedTo(float depth) const {
+    return 1 - duck_ * (1 - std::clamp(depth, 0.0f, 1.0f));
 }
 
 std::array<float, kAudioBusCount> AudioService::mixedBusVolumes() const {
     std::array<float, kAudioBusCount> volumes = busVolumes_;
-    volumes[size_t(AudioBus::Music)] *= duckGain_;
+    volumes[size_t(AudioBus::Music)] *= duckGain();
     return volumes;
 }
 

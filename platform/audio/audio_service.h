@@ -27,7 +27,8 @@ class AudioService : public Audio {
     void setCaptions(bool on) override { captions_ = on; }
     bool captions() const override { return captions_; }
     void setDucking(Ducking ducking) override { ducking_ = std::move(ducking); }
-    float duckGain() const override { return duckGain_; }
+    float duckGain() const override { return duckedTo(ducking_.depth); }
+    float othersDuckGain() const override { return duckedTo(ducking_.others); }
     const std::vector<HeardSound>& heard() const override { return heard_; }
     GameObject& playClipAtPoint(const Asset<AudioClip>& clip, Vec3 position,
                                 float volume = 1) override;
@@ -44,9 +45,11 @@ class AudioService : public Audio {
     ReverbSettings roomAt(Vec3 listener);
     void muffle(AudioSource& source, Vec3 listener, float dt);
     bool wallBetween(const AudioSource& source, Vec3 listener);
-    bool duckingClipPlays(const std::vector<AudioSource*>& live) const;
+    // Marks the sources that duck the others; true when there is one.
+    bool markDuckingSources(const std::vector<AudioSource*>& live) const;
+    float duckedTo(float depth) const;
     void listenIn(const std::vector<AudioSource*>& live);
-    void moveDuckGain(bool ducked, float dt);
+    void moveDuck(bool ducked, float dt);
     std::array<float, kAudioBusCount> mixedBusVolumes() const;
 
     Engine& engine_;
@@ -59,7 +62,7 @@ class AudioService : public Audio {
     std::array<float, kAudioBusCount> busVolumes_{1, 1, 1, 1};
     bool captions_ = false;
     Ducking ducking_;
-    float duckGain_ = 1;
+    float duck_ = 0;  // 0: the mix as it is; 1: wholly ducked
     std::vector<HeardSound> heard_;
     // Each source's start count at the last frame, to tell a sound that has just begun.
     std::unordered_map<std::uint64_t, std::uint64_t> startsSeen_;

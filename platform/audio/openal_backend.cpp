@@ -79,8 +79,11 @@ void OpenAlBackend::placeListener(const MixState& state) {
 
 void OpenAlBackend::mirrorSource(const AudioSource& source, const MixState& state) {
     VoiceSettings settings;
-    const float bus = state.busVolumes[size_t(source.audioBus())];
-    settings.gain = source.mute ? 0.0f : source.volume() * bus;
+    const AudioBus bus = source.audioBus();
+    const bool givesWay = !source.ducksOthers && bus != AudioBus::Music;
+    settings.gain = source.mute ? 0.0f
+                                : source.volume() * state.busVolumes[size_t(bus)] *
+                                      (givesWay ? state.othersDuck : 1.0f);
     if (source.spatial) {
         settings.gain *= farFade(distance(source.transform().position(), state.listener.position),
                                  source.maxDistance);

@@ -247,12 +247,14 @@ TEST_F(SoundServices, StopAllSoundPausesEverySourceWithoutTouchingTheTimeScale) 
 }
 
 // The bed gives way at once under a stinger, heard from a point or over a source, and
-// comes back slowly once the stinger is over; other sounds leave it alone.
+// comes back slowly once the stinger is over; the rest of the world dips less; other
+// sounds leave both alone.
 TEST_F(SoundServices, TheMusicGivesWayWhileAStingerSoundsAndComesBackAfterIt) {
     GameObject& mix = engine.scene().createObject("Mix");
     DuckMusicUnderStingers& ducking = mix.add<DuckMusicUnderStingers>();
     ducking.clips = {"sting"};
     ducking.depth = 0.25f;
+    ducking.others = 0.5f;
     ducking.release = 1;
     ducking.awake();
     Audio& audio = engine.engine().audio();
@@ -271,11 +273,13 @@ TEST_F(SoundServices, TheMusicGivesWayWhileAStingerSoundsAndComesBackAfterIt) {
         sting();
         engine.stepSeconds(0.1f);
         EXPECT_FLOAT_EQ(audio.duckGain(), 0.25f);
+        EXPECT_FLOAT_EQ(audio.othersDuckGain(), 0.5f);
         engine.stepSeconds(0.9f);
         EXPECT_GT(audio.duckGain(), 0.25f);
         EXPECT_LT(audio.duckGain(), 1);
         engine.stepSeconds(1);
         EXPECT_FLOAT_EQ(audio.duckGain(), 1);
+        EXPECT_FLOAT_EQ(audio.othersDuckGain(), 1);
     }
 }
 
