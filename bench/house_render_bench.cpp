@@ -57,8 +57,11 @@ void BM_RendererStartToFirstFrame(benchmark::State& state) {
 
 const bool kRegistered = [] {
     for (const testing::FixedView& view : testing::houseViews()) {
+        // The CPU column is the whole process's, the software renderer's threads included:
+        // the work a frame takes, which a busy machine does not inflate as it does the time.
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->UseRealTime();
     }
     benchmark::RegisterBenchmark("BM_RendererStartToFirstFrame", BM_RendererStartToFirstFrame)

@@ -32,7 +32,7 @@ void GlRenderer::draw() {
     scenePicture_.bind(scaled(width), scaled(height));
     scene_.draw(engine_.scene(), *this, textures_, scenePicture_, stats_);
     frame_.bind(width, height);
-    post_.draw(scenePicture_, *this, engine_.time().frameCount(), stats_);
+    post_.draw(scenePicture_, width, height, *this, engine_.time().frameCount(), stats_);
     quads_.clear();
     if (engine_.hasUi()) engine_.ui().collectDrawList(quads_);
     ui_.draw(quads_, frame_.width(), frame_.height(), textures_);

@@ -19,15 +19,20 @@ uniform sampler2D scene;
 uniform vec2 texel;      // one pixel of the scene's picture
 uniform float hurt;      // 0..1
 uniform float lift;      // exponent on the picture: below 1 lifts the dim parts
-uniform float grainSeed;
+uniform bool scaled;     // the scene's picture is smaller than the screen
+uniform uint grainSeed;
 out vec4 fragment;
 
+// White noise from the pixel and the frame, by integer hashing (sines cost a software
+// renderer dearly).
 float noise(vec2 p) {
-    return fract(sin(dot(p, vec2(12.9898, 78.233)) + grainSeed) * 43758.5453);
+    uvec2 q = uvec2(p) * uvec2(1597334673u, 3812015801u);
+    uint n = (q.x ^ q.y ^ grainSeed) * 1597334673u;
+    return float(n >> 8) * (1.0 / 16777216.0);
 }
 
 void main() {
-    vec3 c = texture(scene, uv).rgb;
+    vec3 c = scaled ? texture(scene, uv).rgb : texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
     vec2 centred = (uv - 0.5) * vec2(texel.y / texel.x, 1.0);
     float edge = clamp(dot(centred, centred) * 2.2, 0.0, 1.0);  // 0 at the middle, 1 at the corners
     if (hurt > 0.0) {
@@ -40,7 +45,7 @@ void main() {
         c = mix(c, sum / 9.0, min(1.0, hurt * 2.0) * smoothstep(0.1, 0.6, edge));
     }
     c *= 1.0 - 0.55 * edge * edge;
-    c = pow(c, vec3(lift));
+    if (lift != 1.0) c = pow(c, vec3(lift));
     // Grain in the middle tones only: black stays black and white stays white.
     c += (noise(gl_FragCoord.xy) - 0.5) * 0.16 * c * (1.0 - c);
     fragment = vec4(c, 1.0);
@@ -61,10 +66,11 @@ PostPass::PostPass()
       hurt_(program_.uniform("hurt")),
       lift_(program_.uniform("lift")),
       grainSeed_(program_.uniform("grainSeed")),
+      scaled_(program_.uniform("scaled")),
       empty_(generateGl<GlVertexArray>(glGenVertexArrays)) {}
 
-void PostPass::draw(const RenderTarget& scene, const Renderer& settings, std::uint64_t frame,
-                    RenderStats& stats) {
+void PostPass::draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
+                    std::uint64_t frame, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -75,7 +81,8 @@ void PostPass::draw(const RenderTarget& scene, const Renderer& settings, std::ui
                               1.0f / static_cast<float>(scene.height())});
     program_.set(hurt_, settings.hurtBlur());
     program_.set(lift_, liftFor(settings.brightness()));
-    program_.set(grainSeed_, static_cast<float>(frame % 97) * 1.618f);
+    program_.set(scaled_, scene.width() != width || scene.height() != height ? 1 : 0);
+    glUniform1ui(grainSeed_, static_cast<GLuint>(frame * 2654435761u));
     glBindVertexArray(empty_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     stats.countDraw(1);

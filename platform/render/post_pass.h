@@ -16,14 +16,15 @@ namespace velmora {
 class PostPass {
   public:
     PostPass();
-    // Draws `scene` over the whole of the bound target; the grain moves on with `frame`
-    // (the engine's frame count, so a picture taken twice in one frame is the same).
-    void draw(const RenderTarget& scene, const Renderer& settings, std::uint64_t frame,
-              RenderStats& stats);
+    // Draws `scene` over the whole of the bound target of the given size; the grain moves
+    // on with `frame` (the engine's frame count, so a picture taken twice in one frame is
+    // the same).
+    void draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
+              std::uint64_t frame, RenderStats& stats);
 
   private:
     GlProgram program_;
-    GLint scene_, texel_, hurt_, lift_, grainSeed_;
+    GLint scene_, texel_, hurt_, lift_, grainSeed_, scaled_;
     // The full-screen triangle is made in the vertex shader, but a vertex array must be bound.
     GlVertexArray empty_;
 };

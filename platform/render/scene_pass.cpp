@@ -137,7 +137,7 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     Mat4 shadowMatrix(0);
     shadowLamp_ = -1;
     if (caster) {
-        shadowMatrix = shadows_.render(*caster, drawables_, stats);
+        shadowMatrix = shadows_.render(*caster, drawables_, depth_, stats);
         for (size_t i = 0; i < lamps_.size(); ++i) {
             if (lamps_[i].light == caster) shadowLamp_ = static_cast<int>(i);
         }
@@ -167,7 +167,14 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     collect(camera, viewProjection);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    depth_.draw(viewProjection, opaqueDrawables_, stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    program_.use();
     for (const Item& item : opaque_) drawItem(*item.drawable, textures, stats);
+    glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -210,6 +217,8 @@ void ScenePass::collect(const Camera& camera, const Mat4& viewProjection) {
     }
     std::sort(opaque_.begin(), opaque_.end(),
               [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    opaqueDrawables_.clear();
+    for (const Item& item : opaque_) opaqueDrawables_.push_back(item.drawable);
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Draws the scene from each enabled camera, lowest depth first: the flashlight's shadow
-// map first, then the opaque objects near to far (so hidden pixels are not shaded),
-// each lit by the few lamps that reach it, then the see-through ones far to near.
+// map first, then the depth of the opaque objects, then the opaque objects again, lit by
+// the few lamps that reach each (so only the front surface of a pixel is shaded), then
+// the see-through ones far to near.
 
 #include <vector>
 
 #include "engine/render.h"
+#include "platform/render/depth_pass.h"
 #include "platform/render/drawable.h"
 #include "platform/render/gl_mesh.h"
 #include "platform/render/gl_program.h"
@@ -66,11 +68,13 @@ class ScenePass {
         GLint fogMode, fogColor, fogParameters;
     } at_;
     GpuCache<Mesh, GlMesh> meshes_;
+    DepthPass depth_;
     ShadowMap shadows_;
     std::vector<Drawable> drawables_;
     std::vector<Lamp> lamps_;
     int shadowLamp_ = -1;
     std::vector<Item> opaque_;
+    std::vector<const Drawable*> opaqueDrawables_;
     std::vector<Item> seeThrough_;
     LampChoice choice_, uploaded_;
 };

@@ -28,6 +28,7 @@ out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 textureUv;
 out vec4 shadowPosition;
+invariant gl_Position;  // as in the depth pass, whose depths this must meet exactly
 
 // The two coordinates across the axis the surface faces most.
 vec2 projected(vec3 p, vec3 n) {
@@ -147,6 +148,8 @@ void main() {
     // A rough surface spreads its highlight into the diffuse light; a lamp held at the eye
     // would otherwise give every wall facing it a sheen.
     float shine = (1.0 - rough) * (1.0 - rough) * (power + 8.0) / 8.0;
+    // Too faint a highlight to see is not worth its cost on a software renderer.
+    bool shiny = shine * max(specularColour.r, max(specularColour.g, specularColour.b)) > 0.01;
     vec3 toEye = normalize(cameraPosition - worldPosition);
 
     vec3 light = ambient * diffuseColour;
@@ -170,9 +173,12 @@ void main() {
         float facing = dot(n, l);
         if (facing <= 0.0 || strength <= 0.0) continue;
         if (i == shadowLight) strength *= lit();
-        vec3 h = normalize(l + toEye);
-        vec3 specular = specularColour * (shine * pow(max(dot(n, h), 0.0), power));
-        light += lightColor[i] * (strength * facing) * (diffuseColour + specular);
+        vec3 reflected = diffuseColour;
+        if (shiny) {
+            vec3 h = normalize(l + toEye);
+            reflected += specularColour * (shine * pow(max(dot(n, h), 0.0), power));
+        }
+        light += lightColor[i] * (strength * facing) * reflected;
     }
     vec3 glow = emission * ((maps & 8) != 0 ? texture(emissionMap, textureUv).rgb : vec3(1.0));
     vec3 rgb = light + glow;
@@ -181,7 +187,8 @@ void main() {
         float clear = fogFactor(length(cameraPosition - worldPosition));
         rgb = mix(fogColor, light, clear) + glow * sqrt(clear);
     }
-    fragment = vec4(pow(filmic(rgb), vec3(1.0 / 2.2)), base.a);
+    // A gamma of 2: close enough to the screen's, and far cheaper than a power.
+    fragment = vec4(sqrt(filmic(rgb)), base.a);
 }
 )";
 

@@ -8,24 +8,12 @@ namespace velmora {
 
 namespace {
 
-const char* const kVertexShader = R"(layout(location = 0) in vec3 position;
-uniform mat4 model;
-uniform mat4 viewProjection;
-void main() { gl_Position = viewProjection * (model * vec4(position, 1.0)); }
-)";
-
-const char* const kFragmentShader = R"(void main() {}
-)";
-
 constexpr float kNear = 0.05f;
 
 }  // namespace
 
 ShadowMap::ShadowMap()
-    : program_(kVertexShader, kFragmentShader),
-      model_(program_.uniform("model")),
-      viewProjection_(program_.uniform("viewProjection")),
-      depth_(generateGl<GlTexture>(glGenTextures)),
+    : depth_(generateGl<GlTexture>(glGenTextures)),
       framebuffer_(generateGl<GlFramebuffer>(glGenFramebuffers)) {
     glBindTexture(GL_TEXTURE_2D, depth_.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
@@ -48,7 +36,7 @@ ShadowMap::ShadowMap()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawables,
+Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
                        RenderStats& stats) {
     const float fieldOfView = std::clamp(light.spotAngle, 1.0f, 170.0f) * kDegToRad;
     const Mat4 viewProjection =
@@ -64,14 +52,12 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
-    program_.use();
-    program_.set(viewProjection_, viewProjection);
     const Frustum frustum(viewProjection);
+    casters_.clear();
     for (const Drawable& d : drawables) {
-        if (d.renderer->material.color.a < 1 || !frustum.sees(d)) continue;
-        program_.set(model_, d.model);
-        d.mesh->draw(stats);
+        if (d.renderer->material.color.a >= 1 && frustum.sees(d)) casters_.push_back(&d);
     }
+    depth.draw(viewProjection, casters_, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
     return toTexture * viewProjection;

@@ -4,29 +4,30 @@
 
 #include <vector>
 
+#include "platform/render/depth_pass.h"
 #include "platform/render/drawable.h"
-#include "platform/render/gl_program.h"
 #include "platform/render/render_stats.h"
 
 namespace velmora {
 
 class ShadowMap {
   public:
-    static constexpr int kSize = 1024;
+    // Small for a software renderer; the compare filter softens the edge of its texels.
+    static constexpr int kSize = 512;
 
     ShadowMap();
     // Draws the opaque drawables the light reaches into the map (leaving its frame
     // buffer bound) and returns the matrix that takes a world point to the map's
     // texture coordinates and depth.
-    Mat4 render(const Light& light, const std::vector<Drawable>& drawables, RenderStats& stats);
+    Mat4 render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
+                RenderStats& stats);
     // Binds the map for comparing depths on the given texture unit.
     void bind(int unit) const;
 
   private:
-    GlProgram program_;
-    GLint model_, viewProjection_;
     GlTexture depth_;
     GlFramebuffer framebuffer_;
+    std::vector<const Drawable*> casters_;
 };
 
 }  // namespace velmora

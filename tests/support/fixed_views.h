@@ -5,6 +5,7 @@
 // room after it.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct FixedView {
     float pitch = 0;          // degrees, positive looks down
     std::optional<Color> ambient;
 };
+
+// Test names and messages show a view by its name.
+inline void PrintTo(const FixedView& view, std::ostream* out) {
+    *out << view.name;
+}
 
 // The start of the house, the kitchen after its scare, the cellar, the mother in the
 // beam, a dark corridor, and the attic.

@@ -1,0 +1,41 @@
+#include "platform/render/depth_pass.h"
+
+#include "platform/render/scene_shaders.h"
+
+namespace velmora {
+
+namespace {
+
+// The position is worked out exactly as the lit shader does, and marked invariant in
+// both, so that the lit pass finds the very depths this one wrote.
+const char* const kVertexShader = R"(layout(location = 0) in vec3 position;
+uniform mat4 model;
+uniform mat4 viewProjection;
+invariant gl_Position;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    gl_Position = viewProjection * world;
+}
+)";
+
+const char* const kFragmentShader = R"(void main() {}
+)";
+
+}  // namespace
+
+DepthPass::DepthPass()
+    : program_(kVertexShader, kFragmentShader),
+      model_(program_.uniform("model")),
+      viewProjection_(program_.uniform("viewProjection")) {}
+
+void DepthPass::draw(const Mat4& viewProjection, const std::vector<const Drawable*>& drawables,
+                     RenderStats& stats) {
+    program_.use();
+    program_.set(viewProjection_, viewProjection);
+    for (const Drawable* d : drawables) {
+        program_.set(model_, d->model);
+        d->mesh->draw(stats);
+    }
+}
+
+}  // namespace velmora

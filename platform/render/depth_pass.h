@@ -1,0 +1,25 @@
+#pragma once
+// Depth alone, no colour: the flashlight's shadow map, and the first pass of the scene,
+// after which every pixel is shaded once, by the surface that ends up in front.
+
+#include <vector>
+
+#include "platform/render/drawable.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/render_stats.h"
+
+namespace velmora {
+
+class DepthPass {
+  public:
+    DepthPass();
+    // Draws the depth of the opaque drawables the view sees into the bound target.
+    void draw(const Mat4& viewProjection, const std::vector<const Drawable*>& drawables,
+              RenderStats& stats);
+
+  private:
+    GlProgram program_;
+    GLint model_, viewProjection_;
+};
+
+}  // namespace velmora
