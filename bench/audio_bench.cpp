@@ -1,6 +1,7 @@
 // Mixing 32 playing sources through OpenAL Soft's loopback device (one frame of the
-// engine's sound work and the 1/60 s of mix it renders), and synthesising every sound
-// recipe of the game.
+// engine's sound work and the 1/60 s of mix it renders), the same for the house as the
+// game plays it (its rooms' reverb, a ray to each sound in the world for the walls
+// between, the limiter), and synthesising every sound recipe of the game.
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,22 @@ void MixPlayingSources(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(MixPlayingSources)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+void MixTheHouse(benchmark::State& state) {
+    testing::TestEngine engine;
+    engine.engine().install(std::make_unique<AudioService>(
+        engine.engine(), std::make_unique<OpenAlBackend>(AlDevice::openLoopback(), nullptr)));
+    engine.loadScene("Scen");
+    engine.step(60);
+    size_t sources = 0;
+    for (auto _ : state) {
+        engine.engine().time().beginFrame(1.0f / 60.0f, backendKey());
+        engine.engine().audio().update(1.0f / 60.0f);
+        sources = engine.engine().audio().heard().size();
+    }
+    state.counters["sounds_heard"] = double(sources);
+}
+BENCHMARK(MixTheHouse)->Unit(benchmark::kMicrosecond);
 
 void SynthesiseEveryRecipe(benchmark::State& state) {
     std::vector<SoundRecipe> recipes;

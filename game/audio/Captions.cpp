@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/prefs.h"
 #include "engine/render.h"
 
 namespace velmora::game {
@@ -20,8 +19,6 @@ void Captions::fields(Fields& f) {
 }
 
 void Captions::start() {
-    // The options menu keeps the player's choice; a game started later starts with it.
-    if (prefs().hasKey("captions")) audio().setCaptions(prefs().getInt("captions") != 0);
     for (const std::string& entry : captions) {
         const size_t equals = entry.find('=');
         if (equals == std::string::npos) {

@@ -1,6 +1,7 @@
 // What the player hears in the real house: his steps change with the floor he walks
-// onto, the heart is all but silent until a scare quickens it, and with captions on the
-// sounds that matter are written at the bottom of the screen with where they come from.
+// onto, the heart is all but silent until a scare quickens it, a scare's sting is in
+// his head, and with captions on the sounds that matter are written at the bottom of
+// the screen with where they come from.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,21 @@ TEST_F(SoundInTheHouse, CaptionsNameTheSoundAndItsDirectionOnlyWhenTurnedOn) {
     EXPECT_NE(words.text.find("A creak, behind"), std::string::npos) << words.text;
     engine.stepSeconds(3.5f);
     EXPECT_EQ(words.text.find("A creak"), std::string::npos) << "gone after a while";
+}
+
+// A scare's sting is the player's own: it sounds in his head wherever he walks, while
+// the house's sounds stay where they happen.
+TEST_F(SoundInTheHouse, AStingPlaysInThePlayersHeadAndAHouseSoundInTheRoom) {
+    standAt({119, 0.9f, 72});
+    const Vec3 ears = camera::main(engine.scene()).transform().position();
+    EXPECT_LT(distance(engine.object("@Sound/ScareSounds").transform().position(), ears), 0.05f);
+    GameObject& sting = engine.engine().audio().playClipAtPoint(
+        engine.engine().assets().asset<AudioClip>("scare_sting"),
+        engine.object("@Sound/ScareSounds").transform().position());
+    GameObject& creak = engine.engine().audio().playClipAtPoint(
+        engine.engine().assets().asset<AudioClip>("house_creak"), ears + Vec3{3, 0, 0});
+    EXPECT_FALSE(sting.get<AudioSource>().spatial);
+    EXPECT_TRUE(creak.get<AudioSource>().spatial);
 }
 
 TEST(DirectionWords, SayWhereASoundIsAsTheListenerFacesIt) {
