@@ -19,9 +19,8 @@ void startGameOverAds::methods(Methods& m) {
 }
 
 void startGameOverAds::start() {
-    const int stored = prefs().getInt("SensSlideData");
     savedValue->get<saveSensitivityData>().sliderValue =
-        static_cast<float>(stored != 0 ? stored : SensitivitySlider::kDefaultSensitivity);
+        static_cast<float>(SensitivitySlider::storedSensitivity(prefs()));
 }
 
 void startGameOverAds::toMainMenu() {

@@ -1,5 +1,7 @@
 #include "game/menus/SensitivitySlider.h"
 
+#include <algorithm>
+
 #include "engine/prefs.h"
 #include "game/player/saveSensitivityData.h"
 
@@ -15,13 +17,15 @@ void SensitivitySlider::methods(Methods& m) {
     m("DragSlider", [this](float value) { DragSlider(value); });
 }
 
+int SensitivitySlider::storedSensitivity(const Prefs& prefs) {
+    const int stored = prefs.getInt("SensSlideData");
+    return stored == 0 ? kDefaultSensitivity
+                       : std::clamp(stored, kLowestSensitivity, kHighestSensitivity);
+}
+
 void SensitivitySlider::start() {
-    int stored = prefs().getInt("SensSlideData");
-    if (stored == 0) {
-        prefs().setInt("SensSlideData", kDefaultSensitivity);
-        stored = kDefaultSensitivity;
-    }
-    hSliderValue = static_cast<float>(stored);
+    if (prefs().getInt("SensSlideData") == 0) prefs().setInt("SensSlideData", kDefaultSensitivity);
+    hSliderValue = static_cast<float>(storedSensitivity(prefs()));
     slider->setValue(savedValue->get<saveSensitivityData>().sliderValue);
 }
 

@@ -10,6 +10,13 @@ class SensitivitySlider : public Component {
   public:
     // What an absent or 0 "SensSlideData" stands for.
     static constexpr int kDefaultSensitivity = 150;
+    // The slider's range in the scenes; a stored value beyond it (a damaged or
+    // hand-edited file) counts as the nearer end.
+    static constexpr int kLowestSensitivity = 20;
+    static constexpr int kHighestSensitivity = 400;
+    // "SensSlideData" as the game takes it: the default for 0 or absent, else within
+    // the range.
+    static int storedSensitivity(const Prefs& prefs);
 
     float hSliderValue = 0;
     Ref<Slider> slider;

@@ -1,15 +1,20 @@
 #include "platform/app/input_script.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <set>
 #include <sstream>
+
+#include "platform/core/text_file.h"
 
 namespace velmora {
 
 namespace {
 // Frame times add up in float; an event due at 0.5 s must not slip a frame over that.
 constexpr double kTimeSlack = 1e-6;
+constexpr double kLargestNumber = 1e6;
+// Scripts are written by hand or by a test; a bigger file is not one.
+constexpr std::size_t kMaxScriptBytes = 16 << 20;
 }  // namespace
 
 class InputScript::Parser {
@@ -85,6 +90,11 @@ class InputScript::Parser {
         double value = 0;
         const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
         if (error != std::errc() || end != w.data() + w.size()) fail("bad " + what + ": " + w);
+        // A point or a time that is nowhere would carry the player's view, and every
+        // event after it, off with it.
+        if (!std::isfinite(value) || std::abs(value) > kLargestNumber) {
+            fail("bad " + what + ": " + w + " (a number between -1e6 and 1e6)");
+        }
         return value;
     }
     Vec2 point(size_t index) {
@@ -113,8 +123,11 @@ class InputScript::Parser {
 };
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw InputScriptError(file.string() + ": cannot read the input script");
+    std::string why;
+    const auto text = readTextFile(file, kMaxScriptBytes, why);
+    if (!text)
+        throw InputScriptError(file.string() + ": cannot read the input script (" + why + ")");
+    std::istringstream in(*text);
     return parse(in, file.string());
 }
 

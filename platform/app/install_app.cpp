@@ -13,7 +13,10 @@ void installApp(Engine& engine, const RunOptions& options) {
         window = std::make_shared<SdlWindow>(
             WindowOptions{.visible = false, .width = options.width, .height = options.height});
     }
-    auto app = std::make_unique<SystemApp>(engine.log(), std::move(window));
+    // A headless run is a test or a check: a browser opening on the machine would be
+    // neither, so its addresses only go to the log.
+    auto app = options.headless ? std::make_unique<SystemApp>(engine.log(), std::move(window), "")
+                                : std::make_unique<SystemApp>(engine.log(), std::move(window));
     app->setHeadlessScreen(options.width, options.height);
     app->setSafeAreaInsets(
         {options.safeLeft, options.safeTop, options.safeRight, options.safeBottom});

@@ -106,8 +106,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
              double s = 0;
              return parseNumber(v, s) && s >= 0 && (o.seconds = s, true);
          }},
+        // Below a ten-thousandth of a second a run of any length would never end.
         {"--dt",
-         [&](const std::string& v) { return parseNumber(v, o.dt) && o.dt > 0 && o.dt <= 1; }},
+         [&](const std::string& v) { return parseNumber(v, o.dt) && o.dt >= 1e-4f && o.dt <= 1; }},
         {"--seed",
          [&](const std::string& v) {
              std::uint64_t n = 0;

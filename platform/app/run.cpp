@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "platform/app/install.h"
 #include "platform/app/print_query.h"
+#include "platform/audio/audio_service.h"
 #include "platform/scenefile/file_scene_manager.h"
 
 namespace velmora {
@@ -115,6 +116,11 @@ int run(const RunOptions& options, const RegisterComponents& registerGame, std::
     // A level that would not load is a bad scene file, though the player could go on.
     if (files->failedLoads() > 0) status = 2;
     if (!options.screenshot.empty() && !engine->render().saveScreenshot(options.screenshot)) {
+        status = 2;
+    }
+    std::string recordingError;
+    if (!static_cast<AudioService&>(engine->audio()).finishRecording(recordingError)) {
+        err << recordingError << "\n";
         status = 2;
     }
     for (const std::string& query : options.prints) {

@@ -47,6 +47,10 @@ bool SystemApp::openURL(const std::string& address) {
         log_.warning("openURL: refused \"", address, "\": only http and https addresses open");
         return false;
     }
+    if (browserLauncher_.empty()) {
+        log_.debug("openURL: ", address, " (no browser in this run)");
+        return true;
+    }
     reapLaunchers();
     // No shell stands between us and the launcher, so the address cannot run anything.
     std::string program = browserLauncher_;

@@ -21,7 +21,8 @@ class SystemApp : public App {
     static constexpr int kHeadlessHeight = 720;
 
     // `window` may be empty (a headless run). `browserLauncher` is the program that
-    // opens an address, found on the PATH and given the address as its one argument.
+    // opens an address, found on the PATH and given the address as its one argument;
+    // with none, an address is only logged.
     SystemApp(Log& log, std::shared_ptr<SdlWindow> window,
               std::string browserLauncher = "xdg-open");
     ~SystemApp() override;

@@ -34,6 +34,9 @@ class AudioBackend {
     virtual ~AudioBackend() = default;
     virtual void mirror(const MixState& state) = 0;
     virtual std::string name() const = 0;
+    // Ends a recording of the run, if there is one: false, with the reason, when its file
+    // could not be written whole.
+    virtual bool finishRecording(std::string& /*error*/) { return true; }
 };
 
 }  // namespace velmora

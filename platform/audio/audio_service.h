@@ -16,6 +16,10 @@ class AudioService : public Audio {
     // A null backend plays nothing: headless runs and machines without sound.
     AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend);
     ~AudioService() override;
+    // Ends the run's recording; false, with the reason, when its file is not whole.
+    bool finishRecording(std::string& error) {
+        return !backend_ || backend_->finishRecording(error);
+    }
 
     void update(float dt) override;
     void setPaused(bool paused) override { paused_ = paused; }

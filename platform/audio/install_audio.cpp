@@ -33,9 +33,10 @@ bool silentWanted(const RunOptions& options) {
 }
 
 std::unique_ptr<AudioBackend> chooseBackend(const RunOptions& options, Log& log) {
+    // A recording needs the loopback device, with or without a window; one asked for
+    // and impossible is an error of the run, not a silence.
+    if (!options.audioOut.empty()) return OpenAlBackend::recordingTo(options.audioOut);
     try {
-        // A recording needs the loopback device, with or without a window.
-        if (!options.audioOut.empty()) return OpenAlBackend::recordingTo(options.audioOut);
         if (silentWanted(options)) return nullptr;
         return OpenAlBackend::toSpeakers();
     } catch (const std::exception& e) {

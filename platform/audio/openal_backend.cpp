@@ -53,6 +53,10 @@ OpenAlBackend::~OpenAlBackend() {
     efx_.reset();
 }
 
+bool OpenAlBackend::finishRecording(std::string& error) {
+    return !recording_ || recording_->finish(error);
+}
+
 std::string OpenAlBackend::name() const {
     return device_->loopback() ? "openal loopback" : "openal";
 }

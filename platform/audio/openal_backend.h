@@ -30,6 +30,7 @@ class OpenAlBackend : public AudioBackend {
 
     void mirror(const MixState& state) override;
     std::string name() const override;
+    bool finishRecording(std::string& error) override;
 
   private:
     struct Voice {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -189,8 +190,19 @@ WavWriter::WavWriter(const std::filesystem::path& file, int sampleRate, int chan
 }
 
 WavWriter::~WavWriter() {
+    std::string ignored;
+    finish(ignored);
+}
+
+bool WavWriter::finish(std::string& error) {
+    if (std::exchange(finished_, true)) return true;
     out_.seekp(0);
     writeHeader();
+    out_.flush();
+    const bool whole = bool(out_);
+    out_.close();
+    if (!whole) error = file_.string() + ": the sound of the run could not be written whole";
+    return whole;
 }
 
 void WavWriter::writeHeader() {
@@ -198,6 +210,7 @@ void WavWriter::writeHeader() {
 }
 
 void WavWriter::append(std::span<const std::int16_t> interleaved) {
+    if (finished_) return;
     putSamples(out_, interleaved);
     samplesWritten_ += interleaved.size();
 }

@@ -29,6 +29,9 @@ class WavWriter {
     WavWriter& operator=(const WavWriter&) = delete;
 
     void append(std::span<const std::int16_t> interleaved);
+    // Completes the header and flushes the file: false, with the reason, when it could
+    // not be written whole (a full disk). Once finished, the writer takes no more.
+    bool finish(std::string& error);
     std::uint64_t framesWritten() const { return samplesWritten_ / channels_; }
 
   private:
@@ -38,6 +41,7 @@ class WavWriter {
     int sampleRate_;
     int channels_;
     std::uint64_t samplesWritten_ = 0;
+    bool finished_ = false;
 };
 
 }  // namespace velmora

@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <random>
 #include <sstream>
+
+#include "platform/core/text_file.h"
 
 namespace velmora {
 
@@ -15,10 +17,21 @@ namespace {
 constexpr std::string_view kHeader = "# Velmora preferences";
 constexpr std::string_view kEnd = "end";
 
+// A preferences file is a few short lines; anything bigger is not one.
+constexpr std::size_t kMaxFileBytes = 64 << 10;
+// A damaged line is quoted in the log only so far.
+constexpr std::size_t kQuotedChars = 60;
+
 struct BadFile {
     int line;
     std::string reason;
 };
+
+std::string cutShort(const std::string& line) {
+    if (line.size() <= kQuotedChars) return "\"" + line + "\"";
+    return "\"" + line.substr(0, kQuotedChars) + "...\" (" + std::to_string(line.size()) +
+           " characters)";
+}
 
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
@@ -50,15 +63,17 @@ std::map<std::string, int, std::less<>> parse(std::istream& in) {
         if (space != std::string::npos && space > 0)
             value = parseInt(std::string_view(line).substr(space + 1));
         if (!value)
-            throw BadFile{number, "expected a key and a whole number, found \"" + line + "\""};
+            throw BadFile{number, "expected a key and a whole number, found " + cutShort(line)};
         values[line.substr(0, space)] = *value;
     }
     if (!ended) throw BadFile{number + 1, "the file is cut off before \"end\""};
     return values;
 }
 
+// Makes the file new (never one already there, never through a planted symlink) and
+// writes it whole.
 bool writeWhole(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < text.size()) {
@@ -69,6 +84,14 @@ bool writeWhole(const std::filesystem::path& path, const std::string& text) {
     }
     // The rename must not land before the bytes do, or a power cut leaves an empty file.
     const bool ok = done == text.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+// The rename lives in the folder's entries: until they reach the disk, a power cut can
+// bring the old file back.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 }  // namespace
@@ -92,20 +115,19 @@ void FilePrefs::read() {
     if (!file_) return;
     std::error_code missing;
     if (!std::filesystem::exists(*file_, missing)) return;  // the first start
-    std::ifstream in(*file_);
-    if (!in) {
-        log_.warning(file_->string(), ": cannot read the preferences; starting without them");
+    std::string why;
+    const auto text = readTextFile(*file_, kMaxFileBytes, why);
+    if (!text) {
+        log_.warning(file_->string(), ": cannot read the preferences (", why,
+                     "); starting without them");
         return;
     }
+    std::istringstream in(*text);
     try {
         values_ = parse(in);
     } catch (const BadFile& bad) {
         log_.warning(file_->string(), ":", bad.line, ": ", bad.reason,
                      "; the preferences start empty and the next change replaces the file");
-    }
-    if (in.bad()) {
-        values_.clear();
-        log_.warning(file_->string(), ": cannot read the preferences; starting without them");
     }
 }
 
@@ -131,6 +153,16 @@ void FilePrefs::deleteKey(const std::string& key) {
     if (values_.erase(key)) write();
 }
 
+// A name no other instance sharing the folder uses at the same moment: the process, a
+// draw made once per store, and the count of its writes.
+std::filesystem::path FilePrefs::temporaryName() {
+    if (!instance_) instance_ = std::random_device{}();
+    std::filesystem::path temporary = *file_;
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(instance_) + "-" +
+                 std::to_string(++writes_) + ".tmp";
+    return temporary;
+}
+
 void FilePrefs::write() {
     if (!file_) return;
     std::ostringstream text;
@@ -138,8 +170,7 @@ void FilePrefs::write() {
     for (const auto& [key, value] : values_) text << key << " " << value << "\n";
     text << kEnd << "\n";
 
-    std::filesystem::path temporary = *file_;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = temporaryName();
     std::error_code error;
     std::filesystem::create_directories(file_->parent_path(), error);
     bool ok = !error;
@@ -149,6 +180,10 @@ void FilePrefs::write() {
     }
     if (ok) std::filesystem::rename(temporary, *file_, error);
     ok = ok && !error;
+    if (ok && !syncFolder(file_->parent_path())) {
+        error = std::error_code(errno, std::generic_category());
+        ok = false;
+    }
     if (!ok) {
         if (!writeFailureReported_) {
             log_.warning(file_->string(), ": cannot write the preferences (", error.message(),

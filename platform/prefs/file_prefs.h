@@ -7,8 +7,9 @@
 //     end
 //
 // one key and its integer a line (the key is everything before the last space), closed by
-// "end" so that a cut-off file is told from a whole one. Each change writes a temporary
-// file beside it and renames it over the old one, so the file on disk is always whole.
+// "end" so that a cut-off file is told from a whole one. Each change writes a new
+// temporary file beside it (a name of its own, never through a symlink) and renames it
+// over the old one, then syncs the folder, so the file on disk is always whole.
 // Without a folder the store lives in memory only.
 
 #include <filesystem>
@@ -36,11 +37,14 @@ class FilePrefs : public Prefs {
   private:
     void read();
     void write();
+    std::filesystem::path temporaryName();
 
     std::optional<std::filesystem::path> file_;
     Log& log_;
     std::map<std::string, int, std::less<>> values_;
     bool writeFailureReported_ = false;
+    unsigned instance_ = 0;
+    unsigned writes_ = 0;
 };
 
 // Where preferences live: $XDG_DATA_HOME/velmora, else ~/.local/share/velmora; nothing

@@ -32,10 +32,12 @@ TEST(Application, AMissingBrowserLauncherIsReportedNotFatal) {
     EXPECT_TRUE(log.contains("velmora-no-such-launcher"));
 }
 
-TEST(Application, AHeadlessRunHasNoWindowAndAFixedScreen) {
+TEST(Application, AHeadlessRunHasNoWindowAndAFixedScreenAndOnlyLogsAddresses) {
     testing::TestEngine engine;
-    const auto& app = dynamic_cast<const SystemApp&>(engine.engine().app());
+    auto& app = dynamic_cast<SystemApp&>(engine.engine().app());
     EXPECT_EQ(app.window(), nullptr);
+    EXPECT_TRUE(app.openURL("https://example.com/store"));
+    EXPECT_TRUE(engine.log().contains("openURL: https://example.com/store (no browser"));
     EXPECT_EQ(app.screenWidth(), 1280);
     EXPECT_EQ(app.screenHeight(), 720);
     EXPECT_EQ(app.refreshRate(), 60);

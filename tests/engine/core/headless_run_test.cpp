@@ -42,9 +42,28 @@ TEST_F(HeadlessRun, ABrokenSceneFilePrintsWhereAndExitsTwo) {
 }
 
 TEST_F(HeadlessRun, AMissingSceneAndABadCommandLineExitTwo) {
-    EXPECT_EQ(runGame("--headless --scene NoSuchScene --frames 1").status, 2);
-    EXPECT_EQ(runGame("--headless --frames many").status, 2);
-    EXPECT_EQ(runGame("--headless --bogus").status, 2);
+    for (const std::string& arguments :
+         {std::string("--scene NoSuchScene --frames 1"), std::string("--frames many"),
+          std::string("--bogus"),
+          // A frame time this small would never reach the end of the run.
+          std::string("--dt 1e-40 --seconds 1"), std::string("--dt nan --frames 1"),
+          // A path longer than the system allows is a missing scene, said as one.
+          "--frames 1 --scene " + std::string(5000, 'x') + ".yaml"}) {
+        const GameRun r = runGame("--headless " + arguments);
+        EXPECT_EQ(r.status, 2) << arguments << "\n" << r.output;
+        EXPECT_EQ(r.output.find("cannot start"), std::string::npos) << r.output;
+    }
+}
+
+// What the run was asked to write and could not write is a failed run.
+TEST_F(HeadlessRun, AnOutputThatCannotBeWrittenExitsTwo) {
+    for (const std::string& output :
+         {"--screenshot " + (dir / "no" / "such" / "folder.png").string(),
+          "--audio-out " + (dir / "no" / "such" / "folder.wav").string(),
+          std::string("--audio-out /dev/full")}) {
+        const GameRun r = runGame("--headless --scene Empty --frames 30 " + output);
+        EXPECT_EQ(r.status, 2) << output << "\n" << r.output;
+    }
 }
 
 TEST_F(HeadlessRun, PrintShowsTagsAndStateAfterTheRun) {

@@ -1,6 +1,7 @@
 #include "engine/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -112,6 +113,49 @@ TEST_F(Preferences, ADamagedLineIsNamedByItsNumber) {
         EXPECT_FALSE(prefs.hasKey("SensSlideData")) << text;
         EXPECT_TRUE(fresh.contains(file().string() + where)) << fresh.lines().at(0).text;
     }
+}
+
+// What is no preferences file is not read at all: no wait on a FIFO, no gigabytes, and
+// a damaged line is quoted only so far.
+TEST_F(Preferences, AFifoOrAHugeFileIsRefusedUnreadAndALongLineQuotedCutShort) {
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    Log fromFifo;
+    EXPECT_FALSE(FilePrefs(dir, fromFifo).hasKey("SensSlideData"));
+    EXPECT_TRUE(fromFifo.contains("not a regular file"));
+    fs::remove(file());
+    overwrite("SensSlideData 150\n" + std::string(1 << 20, '#') + "\nend\n");
+    Log fromHuge;
+    EXPECT_FALSE(FilePrefs(dir, fromHuge).hasKey("SensSlideData"));
+    EXPECT_TRUE(fromHuge.contains("larger than"));
+    overwrite("SensSlideData " + std::string(5000, 'x') + "\nend\n");
+    Log fromLong;
+    FilePrefs damaged(dir, fromLong);
+    ASSERT_EQ(fromLong.lines().size(), 1u);
+    EXPECT_LT(fromLong.lines()[0].text.size(), 300u);
+    EXPECT_TRUE(fromLong.contains("(5014 characters)"));
+}
+
+// A write makes a new file and renames it into place: a symlink planted as the file
+// is replaced, not written through, and two games sharing the folder never write into
+// one temporary file.
+TEST_F(Preferences, WritesNeverGoThroughAPlantedSymlinkAndTwoStoresShareAFolder) {
+    fs::create_directories(dir);
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "keep\n";
+    fs::create_symlink(victim, file());
+    FilePrefs first(dir, log);
+    FilePrefs second(dir, log);
+    for (int i = 0; i < 20; ++i) {
+        first.setInt("SensSlideData", 100 + i);
+        second.setInt("musicStatus", i % 2);
+        EXPECT_TRUE(contents().ends_with("end\n")) << contents();
+    }
+    EXPECT_EQ(FilePrefs(dir, log).getInt("musicStatus"), 1);
+    std::ostringstream kept;
+    kept << std::ifstream(victim).rdbuf();
+    EXPECT_EQ(kept.str(), "keep\n");
+    EXPECT_FALSE(log.contains("cannot write"));
 }
 
 TEST_F(Preferences, KeysWithSpacesRoundTripAndUnwritableFoldersKeepValuesInMemory) {

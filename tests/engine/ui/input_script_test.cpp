@@ -1,6 +1,7 @@
 #include "platform/app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,6 +91,10 @@ TEST(InputScriptParse, ABadLineIsNamedByFileAndLine) {
         {"0 down 1.5 1 2\n", "moves.txt:1: bad finger: 1.5"},
         {"0 drag 0 0 0 1 1 -2\n", "moves.txt:1: the duration must not be negative"},
         {"0\n", "moves.txt:1: expected a time and an event"},
+        {"nan tap 1 2\n", "moves.txt:1: bad time: nan"},
+        {"0 tap inf 2\n", "moves.txt:1: bad position: inf"},
+        {"0 drag 0 0 0 1e38 1 1\n", "moves.txt:1: bad position: 1e38"},
+        {"0 drag 0 0 0 1 1 nan\n", "moves.txt:1: bad duration: nan"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -122,6 +127,21 @@ TEST(InputScriptRun, ABadScriptStopsTheRunWithExitTwo) {
               2);
     EXPECT_NE(err.str().find(".missing: cannot read the input script"), std::string::npos)
         << err.str();
+
+    // A folder, a FIFO and a device without end are no scripts, and are not waited on.
+    const auto fifo = file.string() + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& notAScript :
+         {std::filesystem::temp_directory_path().string(), fifo, std::string("/dev/zero")}) {
+        options.inputScript = notAScript;
+        err.str("");
+        EXPECT_EQ(run(
+                      options, [](ComponentRegistry&) {}, out, err),
+                  2)
+            << notAScript;
+        EXPECT_NE(err.str().find("not a regular file"), std::string::npos) << err.str();
+    }
+    std::filesystem::remove(fifo);
     std::filesystem::remove(file);
 }
 

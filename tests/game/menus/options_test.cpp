@@ -64,6 +64,16 @@ TEST_F(Sensitivity, AStoredValueIsTakenAsItIs) {
     EXPECT_EQ(prefs().getInt("SensSlideData"), 90);
 }
 
+// A damaged or hand-edited file must not turn the view at two billion degrees a swipe.
+TEST_F(Sensitivity, AStoredValueBeyondTheSlidersRangeCountsAsItsNearerEnd) {
+    const std::pair<int, int> cases[] = {
+        {0, 150}, {90, 90}, {5, 20}, {-2147483647 - 1, 20}, {2147483647, 400}};
+    for (const auto& [stored, taken] : cases) {
+        prefs().setInt("SensSlideData", stored);
+        EXPECT_EQ(SensitivitySlider::storedSensitivity(prefs()), taken) << stored;
+    }
+}
+
 TEST_F(Sensitivity, DraggingChangesTheHolderButStoresNothing) {
     open();
     saveSensitivityData& holder = engine.get<saveSensitivityData>("@Holder");
