@@ -132,7 +132,7 @@ TEST_F(Preferences, AFifoOrAHugeFileIsRefusedUnreadAndALongLineQuotedCutShort) {
     Log fromLong;
     FilePrefs damaged(dir, fromLong);
     ASSERT_EQ(fromLong.lines().size(), 1u);
-    EXPECT_LT(fromLong.lines()[0].text.size(), 300u);
+    EXPECT_LT(fromLong.lines()[0].text.size(), file().string().size() + 250);
     EXPECT_TRUE(fromLong.contains("(5014 characters)"));
 }
 
