@@ -140,18 +140,16 @@ objects:
     EXPECT_GT(decibelsOf(kitchen), decibelsOf(open) + 6);
 }
 
-// The creak on the far side: a wall between the ears and the source takes its highs away;
-// a trigger volume in the way is air and leaves it as it is.
-TEST(AudioRender, ASolidWallBetweenMufflesASoundAndATriggerVolumeDoesNot) {
-    const auto brightnessBehind = [](const std::string& between) {
+// The wind on the far side: a closed door between the ears and the source takes its highs
+// away; the same door open, or only a trigger volume in the way, leaves it as it is.
+TEST(AudioRender, AClosedDoorBetweenMufflesASoundAndAnOpenOneDoesNot) {
+    const auto heardThrough = [](const std::string& between) {
         const std::string scene = R"(
 objects:
   - name: Ears
     position: [0, 1.6, 0]
     components: [AudioListener: {}]
-  - name: Between
-    position: [0, 1.6, 2]
-    components: [)" + between + R"(]
+)" + between + R"(
   - name: Wind
     position: [0, 1.6, 4]
     components: [AudioSource: {clip: wind_gust, loop: true, spatial: true}]
@@ -159,13 +157,23 @@ objects:
         const AudioClip mix = recordMix(scene.c_str(), [](TestEngine& e) { e.step(150); });
         return std::pair{brightness(mix, 1, 2.5f), loudness(mix, 1, 2.5f)};
     };
-    const auto open = brightnessBehind("BoxCollider: {isTrigger: true, size: [4, 4, 0.2]}");
-    const auto wall = brightnessBehind("BoxCollider: {size: [4, 4, 0.2]}");
-    std::printf("behind a wall: highs %.1f dB, level %.1f dB against the open path\n",
-                decibelsOf(std::sqrt(wall.first / open.first)),
-                decibelsOf(wall.second / open.second));
-    EXPECT_LT(wall.first, open.first * 0.5f) << "the highs are gone";
-    EXPECT_GT(wall.second, open.second * 0.1f) << "but the sound is still heard";
+    const auto trigger = heardThrough(R"(
+  - name: Volume
+    position: [0, 1.6, 2]
+    components: [BoxCollider: {isTrigger: true, size: [4, 4, 0.2]}])");
+    const auto closed = heardThrough(R"(
+  - prefab: door
+    position: [0, 0, 2])");
+    const auto open = heardThrough(R"(
+  - prefab: door
+    position: [0, 0, 2]
+    set: {"Leaf:position": [-0.95, 1.25, -0.95], "Leaf:rotation": [0, 90, 0]})");
+    std::printf("behind a closed door: highs %.1f dB, level %.1f dB against an open one\n",
+                decibelsOf(std::sqrt(closed.first / open.first)),
+                decibelsOf(closed.second / open.second));
+    EXPECT_LT(closed.first, open.first * 0.5f) << "the highs are gone";
+    EXPECT_GT(closed.second, open.second * 0.1f) << "but the wind is still heard";
+    EXPECT_NEAR(trigger.first / open.first, 1, 0.1f) << "a trigger volume is air";
 }
 
 }  // namespace
