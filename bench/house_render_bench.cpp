@@ -1,6 +1,7 @@
 // The real house ("Scen") drawn at 1280 x 720 offscreen from fixed views, and the
 // renderer's start (shader compiling) up to its first frame. Reports frame time, draw
-// calls and triangles per view. Mesa's software renderer uses as many threads as the
+// calls and triangles (of every pass: shadow map, depth, lit, post) per view, at full
+// render scale and at half. Mesa's software renderer uses as many threads as the
 // process may run on, so run it under taskset to measure a phone-sized machine:
 //   taskset -c 0,1 build-rel/bench/house_render_bench
 //   taskset -c 0-3 build-rel/bench/house_render_bench
@@ -35,9 +36,11 @@ RunOptions drawingOptions() {
     return options;
 }
 
+// The range argument is the render scale in hundredths.
 void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
     testing::TestEngine engine(drawingOptions());
     testing::showFixedView(engine, view);
+    engine.engine().render().setRenderScale(static_cast<float>(state.range(0)) / 100);
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
     bench::timeOffscreenFrames(state, renderer);
     state.counters["drawCalls"] = renderer.stats().drawCalls;
@@ -60,6 +63,9 @@ const bool kRegistered = [] {
         // The CPU column is the whole process's, the software renderer's threads included:
         // the work a frame takes, which a busy machine does not inflate as it does the time.
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
+            ->ArgName("scale")
+            ->Arg(100)
+            ->Arg(50)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();

@@ -70,7 +70,8 @@ class Renderer : public Service {
     // scaled up; the interface always at full size.
     float renderScale() const { return renderScale_; }
     void setRenderScale(float scale);
-    // 0..1: how much the edge of the view blurs, as the player's health falls.
+    // 0..1: how much the edge of the view blurs, as the player's health falls; a new
+    // scene starts clear.
     float hurtBlur() const { return hurtBlur_; }
     void setHurtBlur(float amount);
 

@@ -9,6 +9,7 @@
 #include "game/player/Footsteps.h"
 #include "game/player/HeartBeat.h"
 #include "game/player/HeartBeatnumber.h"
+#include "game/player/HurtBlur.h"
 #include "game/player/MainCamera.h"
 #include "game/player/NewJoystickScript.h"
 #include "game/player/PitchStop.h"
@@ -56,6 +57,7 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<FlashlightOff>("FlashlightOff");
     registry.add<ControlSchemeChooser>("ControlSchemeChooser");
     registry.add<PlayerHealthOwn>("PlayerHealthOwn");
+    registry.add<HurtBlur>("HurtBlur");
     registry.add<EpicCitadelControl>("EpicCitadelControl");
 }
 

@@ -33,6 +33,7 @@ void Renderer::sceneLoaded(Scene& scene) {
     ambient_ = kDefaultAmbient;
     ambientIntensity_ = 1;
     fog_ = {};
+    hurtBlur_ = 0;
     if (auto* settings = scene.findObjectOfType<RenderSettings>()) settings->apply();
 }
 
