@@ -23,6 +23,9 @@ void passThroughWhileSwinging(const Component& leaf, Collider& entering, bool sw
 
 void switchOffIntactLeaf(GameObject& leaf) {
     leaf.get<MeshRenderer>().setEnabled(false);
+    // What is fitted to the leaf (a knob, a keyhole) goes with it.
+    for (MeshRenderer* fitting : leaf.findAllInChildren<MeshRenderer>(true))
+        fitting->setEnabled(false);
     for (Collider* collider : leaf.findAll<Collider>()) collider->setEnabled(false);
 }
 

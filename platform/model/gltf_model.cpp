@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
@@ -208,21 +209,32 @@ class GltfReader {
         const auto& pbr = source.pbrMetallicRoughness;
         Material made;
         if (pbr.baseColorFactor.size() == 4) {
-            made.color = {float(pbr.baseColorFactor[0]), float(pbr.baseColorFactor[1]),
-                          float(pbr.baseColorFactor[2]), float(pbr.baseColorFactor[3])};
+            made.color = fromLinear(pbr.baseColorFactor, float(pbr.baseColorFactor[3]));
         }
         // An opaque material's alpha means nothing, and below 1 the renderer would blend.
         if (source.alphaMode != "BLEND") made.color.a = 1;
-        if (source.emissiveFactor.size() == 3) {
-            made.emission = {float(source.emissiveFactor[0]), float(source.emissiveFactor[1]),
-                             float(source.emissiveFactor[2]), 1};
-        }
-        if (pbr.baseColorTexture.index >= 0) {
-            made.mainTexture =
-                Asset<Texture>(texture(pbr.baseColorTexture.index),
-                               file_ + "#" + std::to_string(pbr.baseColorTexture.index));
-        }
+        if (source.emissiveFactor.size() == 3) made.emission = fromLinear(source.emissiveFactor, 1);
+        made.roughness = float(pbr.roughnessFactor);
+        made.metallic = float(pbr.metallicFactor);
+        made.normalScale = float(source.normalTexture.scale);
+        made.mainTexture = textureAsset(pbr.baseColorTexture.index);
+        made.normalMap = textureAsset(source.normalTexture.index);
+        made.metallicRoughnessMap = textureAsset(pbr.metallicRoughnessTexture.index);
+        made.emissionMap = textureAsset(source.emissiveTexture.index);
         return made;
+    }
+
+    // The file's factors are linear light; the engine's colours are as the eye sees them.
+    static Color fromLinear(const std::vector<double>& rgb, float alpha) {
+        const auto encode = [](double c) {
+            return float(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+        };
+        return {encode(rgb[0]), encode(rgb[1]), encode(rgb[2]), alpha};
+    }
+
+    Asset<Texture> textureAsset(int index) {
+        if (index < 0) return {};
+        return Asset<Texture>(texture(index), file_ + "#" + std::to_string(index));
     }
 
     std::shared_ptr<Texture> texture(int index) {

@@ -1,5 +1,5 @@
-"""The house's surfaces (wallpaper, floorboards and plaster, each with its normal map)
-and the eight pages of the book.
+"""The house's surfaces (wallpaper, floorboards, plaster and the doors' panels, each
+with its normal map) and the eight pages of the book.
 Usage: python3 textures.py OUTDIR"""
 
 import os
@@ -14,6 +14,7 @@ for name, (colour, height), strength in (
     ("wallpaper", pictures.wallpaper(512), 3.0),
     ("floorboards", pictures.floorboards(512), 6.0),
     ("plaster", pictures.plaster(256), 3.0),
+    ("door", pictures.door(), 4.0),
 ):
     pictures.save(colour, out, name)
     pictures.save(pictures.normal_map(height, strength), out, name + "_normal")

@@ -19,8 +19,8 @@ using testing::TestEngine;
 
 // One triangle (positions, normals, texture coordinates, three 16-bit indices) drawn
 // by "Blade", a child of a turned and moved "Root"; "Twin" draws it with two
-// materials. The first material has a colour, a glow and a 2 x 1 picture, red then
-// blue.
+// materials. The first material has a colour, a glow, a roughness and a 2 x 1
+// picture, red then blue, for its colour and (for want of another) its normals.
 std::string fixtureJson(size_t pictureBytes) {
     return R"({
   "asset": {"version": "2.0"},
@@ -39,7 +39,9 @@ std::string fixtureJson(size_t pictureBytes) {
                                     {"attributes": {"POSITION": 0}, "indices": 3}]}
   ],
   "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.25, 1, 0.5],
-                                          "baseColorTexture": {"index": 0}},
+                                          "baseColorTexture": {"index": 0},
+                                          "roughnessFactor": 0.25},
+                 "normalTexture": {"index": 0},
                  "emissiveFactor": [0.1, 0.2, 0.3]}],
   "textures": [{"source": 0}],
   "images": [{"bufferView": 4, "mimeType": "image/png"}],
@@ -153,8 +155,17 @@ objects:
     EXPECT_EQ(mesh.uvs[2], (Vec2{0, 0}));
 
     const Material& material = blade.get<MeshRenderer>().material;
-    EXPECT_EQ(material.color, (Color{0.5f, 0.25f, 1, 1})) << "an opaque material drew see-through";
-    EXPECT_EQ(material.emission, (Color{0.1f, 0.2f, 0.3f, 1}));
+    // The file's factors are linear light, the engine's colours sRGB.
+    EXPECT_NEAR(material.color.r, 0.7354f, 1e-3);
+    EXPECT_NEAR(material.color.g, 0.5371f, 1e-3);
+    EXPECT_EQ(material.color.b, 1);
+    EXPECT_EQ(material.color.a, 1) << "an opaque material drew see-through";
+    EXPECT_NEAR(material.emission.r, 0.3492f, 1e-3);
+    EXPECT_NEAR(material.roughness, 0.25f, 1e-6);
+    EXPECT_EQ(material.metallic, 1) << "glTF's default metal";
+    ASSERT_TRUE(material.normalMap);
+    EXPECT_EQ(material.normalMap.get(), material.mainTexture.get()) << "one picture, loaded once";
+    EXPECT_FALSE(material.emissionMap);
     ASSERT_TRUE(material.mainTexture);
     EXPECT_EQ(material.mainTexture->width, 2);
     EXPECT_EQ(material.mainTexture->rgba[0], 255);

@@ -208,7 +208,10 @@ TEST_F(Doors, TheFifthStrikeBreaksTheDoorAndItsHolderGoesTwoSecondsLater) {
 
     moveTo("@Hand", inStrikeVolume);
     EXPECT_TRUE(health.doorDead);
-    EXPECT_FALSE(leaf().get<MeshRenderer>().enabled());
+    // The leaf and its knob: nothing of the intact door is left hanging in the air.
+    const auto looks = leaf().findAllInChildren<MeshRenderer>(true);
+    EXPECT_GT(looks.size(), 1u);
+    for (MeshRenderer* look : looks) EXPECT_FALSE(look->enabled()) << look->gameObject().name();
     for (Collider* c : leaf().findAll<Collider>()) EXPECT_FALSE(c->enabled());
     EXPECT_TRUE(engine.object("@Door/Broken").activeSelf());
     EXPECT_FALSE(engine.object("@Door/Holder/DoorStop").activeSelf());

@@ -204,3 +204,34 @@ def plaster(size):
     colour *= (1 - 0.6 * cracks)[..., None]
     height = blotch * 0.3 + grit * 0.05 - cracks * 0.6
     return colour, height
+
+
+def door(width=256, height=512):
+    """A panelled door's face, stained dark: stiles and rails round four sunken
+    panels, the grain running along each piece, grime low down and round the knob.
+    Returns the colour and a height field (the panels lie deeper, bevelled)."""
+    grain_v = stretched_noise(height, 40, 3, 121)[:, :width]
+    grain_h = stretched_noise(height, 3, 40, 123)[:, :width]
+    u = np.arange(width)[None, :] / width * np.ones((height, 1))
+    v = np.arange(height)[:, None] / height * np.ones((1, width))
+    # Panels as boxes in (u, v): two narrow on top, two tall below.
+    panels = [(0.14, 0.44, 0.08, 0.36), (0.56, 0.86, 0.08, 0.36),
+              (0.14, 0.44, 0.44, 0.92), (0.56, 0.86, 0.44, 0.92)]
+    depth = np.zeros((height, width))
+    for u0, u1, v0, v1 in panels:
+        inside = np.minimum(np.minimum(u - u0, u1 - u), np.minimum((v - v0) * 0.5, (v1 - v) * 0.5))
+        depth = np.maximum(depth, np.clip(inside * 30, 0, 1))
+    rails = np.zeros((height, width), bool)
+    for v0, v1 in ((0.0, 0.08), (0.36, 0.44), (0.92, 1.0)):
+        rails |= (v >= v0) & (v < v1)
+    grain = np.where(rails & (depth == 0), grain_h, grain_v)
+    rings = 0.5 + 0.5 * np.sin(grain * 28)
+    colour = np.array((0.3, 0.17, 0.09)) * (0.7 + 0.3 * rings)[..., None]
+    # The panels sit lower and a little darker, the bevel round each darker still.
+    bevel = (depth > 0) & (depth < 0.4)
+    colour *= (1 - 0.2 * depth - 0.45 * bevel)[..., None]
+    grime = np.clip((v - 0.75) * 3, 0, 1) * fractal(height, 125, 4, 3)[:, :width]
+    colour *= (1 - 0.5 * grime)[..., None]
+    colour *= (0.85 + 0.25 * fractal(height, 127, 4, 4)[:, :width])[..., None]
+    height_field = 0.5 - depth * 0.35 + rings * 0.04
+    return colour, height_field

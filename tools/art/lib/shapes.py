@@ -29,14 +29,22 @@ def empty_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
 
 
-def material(name, color, emission=(0, 0, 0), roughness=0.8, picture=None, alpha=1.0):
-    """A principled material; `picture` is an image file for the base colour."""
+def linear(color):
+    """A colour as the eye sees it (sRGB, as the game's scenes write colours) in the
+    linear light Blender and the glTF file keep."""
+    return tuple(c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in color)
+
+
+def material(name, color, emission=(0, 0, 0), roughness=0.8, picture=None, alpha=1.0, metallic=0.0):
+    """A principled material of colours as the eye sees them; `picture` is an image file
+    for the base colour."""
     mat = bpy.data.materials.new(name)
     mat.use_nodes = True
     shader = mat.node_tree.nodes["Principled BSDF"]
-    shader.inputs["Base Color"].default_value = (*color, 1)
+    shader.inputs["Base Color"].default_value = (*linear(color), 1)
     shader.inputs["Roughness"].default_value = roughness
-    shader.inputs["Emission"].default_value = (*emission, 1)
+    shader.inputs["Metallic"].default_value = metallic
+    shader.inputs["Emission"].default_value = (*linear(emission), 1)
     if alpha < 1:
         shader.inputs["Alpha"].default_value = alpha
         mat.blend_method = "BLEND"
