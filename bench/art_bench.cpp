@@ -47,7 +47,8 @@ Looks measure(const Scene& scene) {
     }
     for (const MeshRenderer* renderer : scene.findObjectsOfType<MeshRenderer>())
         looks.drawnTriangles += triangles(*renderer);
-    for (const Texture* t : textures) looks.textureBytes += double(t->width) * t->height * 4 * 4 / 3;
+    for (const Texture* t : textures)
+        looks.textureBytes += double(t->width) * t->height * 4 * 4 / 3;
     return looks;
 }
 
