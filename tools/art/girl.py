@@ -25,9 +25,9 @@ cloth = shapes.material("Nightdress", (0.98, 1.04, 1.12), emission=(0.07, 0.07, 
 figure.dress("Nightdress", [(0.22, 0.22, 0.17), (0.35, 0.2, 0.15), (0.55, 0.17, 0.12), (0.75, 0.14, 0.1),
                             (0.9, 0.15, 0.095), (0.98, 0.17, 0.09), (1.03, 0.12, 0.08), (1.07, 0.045, 0.04),
                             (1.15, 0.04, 0.04)],
-             origin=(0, 0, 0), mat=cloth, fold_below=0.7, thickness=0.01)
+             origin=(0, 0, 0), mat=cloth, fold_below=0.7, thickness=0.01, smoothing=0)
 figure.head(origin=(0, 0, 1.2), chin=1.08, height=0.25, width=0.095, skin=skin, hair=hair,
-            strands=110, hair_front=0.42, hair_back=0.6)
+            strands=80, hair_front=0.42, hair_back=0.6, smoothing=0)
 for side, name in ((1, "ArmL"), (-1, "ArmR")):
     figure.arm(name, side, shoulder=Vector((0.2, 0, 0.97)), root=Vector((0.12, 0, 1.0)),
                upper=0.21, fore=0.2, thickness=0.6, skin=skin)

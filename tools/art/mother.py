@@ -32,7 +32,7 @@ def build(name, cloth_tone, eyes_seed):
                            (2.3, 0.05, 0.05)],
                  origin=(0, 0, 1.0), mat=cloth, fold_below=1.2)
     figure.head(origin=(0, 0, 2.25), chin=2.26, height=0.34, width=0.115, skin=skin, hair=hair,
-                strands=150, hair_front=0.8, hair_back=1.1, hollow=hollow)
+                strands=140, hair_front=0.8, hair_back=1.1, hollow=hollow)
     # The figure's left is at +x here and lands at -x in the game, where ArmL hangs.
     for side, arm in ((1, "ArmL"), (-1, "ArmR")):
         figure.arm(arm, side, shoulder=Vector((0.31, 0, 2.05)), root=Vector((0.17, 0, 2.1)),

@@ -21,7 +21,7 @@ def start(seed):
     return hair, hollow
 
 
-def dress(name, rings, origin, mat, fold_below, thickness=0.015):
+def dress(name, rings, origin, mat, fold_below, thickness=0.015, smoothing=1):
     """Oval rings (z, half width, half depth) from the ragged hem up to the neck; cloth
     folds below `fold_below`, deepening toward the hem."""
     bm = bmesh.new()
@@ -56,11 +56,12 @@ def dress(name, rings, origin, mat, fold_below, thickness=0.015):
     obj = shapes.object_from(name, bm, mat, origin=origin)
     mod = obj.modifiers.new("Cloth", "SOLIDIFY")
     mod.thickness = thickness
-    shapes.subdivide(obj, 1)
+    if smoothing:
+        shapes.subdivide(obj, smoothing)
     return obj
 
 
-def head(origin, chin, height, width, skin, hair, strands, hair_front, hair_back, hollow=None):
+def head(origin, chin, height, width, skin, hair, strands, hair_front, hair_back, hollow=None, smoothing=1):
     """A long, narrow skull from `chin` up, hollow-cheeked; with `hollow`, black
     sockets and a hanging mouth. `strands` locks of hair fall `hair_front` over the
     face and `hair_back` down the back."""
@@ -82,7 +83,8 @@ def head(origin, chin, height, width, skin, hair, strands, hair_front, hair_back
             v.co.x *= 0.88
     bm.normal_update()
     skull = shapes.object_from("Head", bm, skin, origin=origin)
-    shapes.subdivide(skull, 1)
+    if smoothing:
+        shapes.subdivide(skull, smoothing)
 
     if hollow:
         bm = bmesh.new()
@@ -120,8 +122,8 @@ def strand(bm, i, top, width, front_length, back_length):
     length = front_length * random.uniform(0.75, 1.0) if in_front else back_length * random.uniform(0.75, 1.0)
     out = Vector((root.x, root.y, 0)).normalized() if root.xy.length else Vector((0, -1, 0))
     points, radii = [], []
-    for k in range(9):
-        t = k / 8
+    for k in range(7):
+        t = k / 6
         spread = width * (0.3 + 0.45 * math.sqrt(t))
         sway = noise.noise(Vector((i * 0.7, t * 3, 0.3))) * width * 0.35 * t
         p = root + out * spread * (1.4 if in_front else 1.0) + Vector((sway, 0, -length * t))
@@ -129,7 +131,7 @@ def strand(bm, i, top, width, front_length, back_length):
             p.y = min(p.y, -width * (1.1 + 0.17 * t))
         points.append(p)
         radii.append(width * (0.14 * (1 - 0.7 * t) + 0.03))
-    shapes.tube(bm, points, radii, segments=4, squash=(1.0, 0.35))
+    shapes.tube(bm, points, radii, segments=3, squash=(1.0, 0.35))
 
 
 def arm(name, side, shoulder, root, upper, fore, thickness, skin):
