@@ -30,6 +30,14 @@ double percentile(std::vector<double> figures, double share) {
     return *at;
 }
 
+// The level as a player finds it: the attic waits behind its choice of controls, and
+// the stick (its left button) is taken.
+void enter(TestEngine& t, const std::string& scene) {
+    t.loadScene(scene);
+    t.step();
+    if (scene == "Vind") t.tap({410, 290});
+}
+
 void BM_LoadLevel(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
         TestEngine t;
@@ -43,7 +51,7 @@ BENCHMARK_CAPTURE(BM_LoadLevel, Vind, std::string("Vind"))->Unit(benchmark::kMil
 // Each frame timed on its own, so that the slow ones show beside the median.
 void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
     TestEngine t;
-    t.loadScene(scene);
+    enter(t, scene);
     t.stepSeconds(2);
     std::vector<double> frames;
     for (auto _ : state) {
@@ -64,7 +72,7 @@ void BM_TenMinutes(benchmark::State& state, const std::string& scene) {
     constexpr int kFramesAMinute = 60 * 60;
     for (auto _ : state) {
         TestEngine t;
-        t.loadScene(scene);
+        enter(t, scene);
         for (int minute = 1; minute <= 10; ++minute) {
             const Clock::time_point start = Clock::now();
             t.step(kFramesAMinute);

@@ -28,6 +28,7 @@ class NavMeshIgnore : public Component {};
 // Walks its object over the walkable mesh towards a destination.
 class NavMeshAgent : public Component {
   public:
+    bool movesItsObject() const override { return true; }
     float speed = 3.5f;          // top speed, units per second
     float acceleration = 8;      // units per second per second
     float angularSpeed = 120;    // degrees per second

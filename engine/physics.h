@@ -128,6 +128,7 @@ struct RaycastHit {
 
 class Rigidbody : public Component {
   public:
+    bool movesItsObject() const override { return true; }
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
@@ -178,6 +179,7 @@ class CharacterController : public Collider {
 
     void fields(Fields& f) override;
     ColliderShape shape() const override;
+    bool movesItsObject() const override { return true; }
 
     // Moves by `delta` (world units) as far as the world allows; returns the sides
     // that were touched (collision_flags bits).

@@ -177,6 +177,8 @@ class GameObject {
     std::vector<T*> findAllInChildren(bool includeInactive = false) const;
     template <class T>
     T* findInParent() const;
+    // Something on this object or above moves it by itself (Component::movesItsObject).
+    bool movedByItself() const;
 
     template <class T>
     T& add();
@@ -305,6 +307,9 @@ class Component {
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
     bool started() const { return started_; }
+    // True for what moves its object by itself (a rigid body, a character controller,
+    // an agent): the physics world watches the objects under such components.
+    virtual bool movesItsObject() const { return false; }
     // True once the frame loop has found that the class has no code for the moment.
     bool lacks(FrameMoment moment) const;
 
@@ -474,8 +479,9 @@ class Scene {
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // Every component in creation order, including inactive ones.
     const std::vector<Component*>& components() const { return components_; }
-    // Goes up whenever a component comes or goes or an object changes parent, so that
-    // what was worked out from the scene's make-up can tell it is out of date.
+    // Goes up whenever a component that moves its object comes or goes, or an object
+    // with something on or below it changes parent, so that what was worked out from
+    // the scene's make-up (which bodies move) can tell it is out of date.
     std::uint64_t structureChanges() const { return structureChanges_; }
     // Marks for removal at the end of the frame.
     void destroy(GameObject& object);

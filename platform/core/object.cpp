@@ -60,6 +60,15 @@ void GameObject::refreshActiveState() {
     }
 }
 
+bool GameObject::movedByItself() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components_) {
+            if (!c->pendingDestroy_ && c->movesItsObject()) return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::dontDestroyOnLoad() {
     // Only whole trees survive; a child's wish applies to its root, as it must go along.
     GameObject& root = transform_.root().gameObject();

@@ -32,7 +32,7 @@ void Scene::registerComponent(Component& component, BackendKey) {
     components_.push_back(&component);
     for (auto& list : callees_) list.push_back(&component);
     unstarted_.push_back(&component);
-    noteStructureChange();
+    if (component.movesItsObject()) noteStructureChange();
     if (batchDepth_ > 0) {
         batch_.push_back(&component);
     } else {
@@ -185,7 +185,7 @@ void Scene::markDestroyed(GameObject& object) {
 void Scene::destroy(Component& component) {
     component.pendingDestroy_ = true;
     anyPending_ = true;
-    noteStructureChange();
+    if (component.movesItsObject()) noteStructureChange();
 }
 
 void Scene::destroyAllButPersistent(BackendKey) {

@@ -121,7 +121,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
         localScale_ = worldScale / parentScale;
     }
-    owner_.scene().noteStructureChange();
+    // A bare new object being put in its place has nothing below it to tell about.
+    if (!owner_.components().empty() || !children_.empty()) owner_.scene().noteStructureChange();
     owner_.refreshActiveState();
 }
 

@@ -126,7 +126,7 @@ std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
     auto body = std::make_unique<Body>();
     body->collider = &collider;
     body->controller = isController(collider);
-    body->moves = movesByItself(collider);
+    body->moves = collider.gameObject().movedByItself();
     body->description = collider.shape();
     body->scale = collider.transform().lossyScale();
     body->shape = buildShape(body->description, body->scale);

@@ -51,9 +51,6 @@ inline Body* bodyOf(const btCollisionObject* object) {
     return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;
 }
 
-// Carried by a rigid body, a character controller or an agent on its object or above.
-bool movesByItself(const Collider& collider);
-
 class BulletPhysics : public Physics {
   public:
     explicit BulletPhysics(Engine& engine);

@@ -1,7 +1,6 @@
 // Trigger and collision callbacks, worked out once per fixed step after the
 // simulation has moved everything.
 
-#include "engine/navigation.h"
 #include "platform/physics/bullet_physics.h"
 
 namespace velmora {
@@ -52,17 +51,11 @@ BulletPhysics::PairKey BulletPhysics::keyOf(const Body& a, const Body& b) {
     return a.serial < b.serial ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
 }
 
-bool movesByItself(const Collider& collider) {
-    const GameObject& object = collider.gameObject();
-    return object.findInParent<Rigidbody>() || object.findInParent<CharacterController>() ||
-           object.findInParent<NavMeshAgent>();
-}
-
 void BulletPhysics::refreshMoves() {
     const std::uint64_t now = engine_.scene().structureChanges();
     if (now == movesWorkedOutAt_) return;
     movesWorkedOutAt_ = now;
-    for (auto& body : bodies_) body->moves = movesByItself(*body->collider);
+    for (auto& body : bodies_) body->moves = body->collider->gameObject().movedByItself();
 }
 
 std::vector<Body*> BulletPhysics::overlapping(const Body& body) {
