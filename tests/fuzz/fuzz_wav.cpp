@@ -11,8 +11,8 @@
 #include "platform/audio/wav_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("velmora-fuzz-" + std::to_string(getpid()) + ".wav");
+    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                              ("velmora-fuzz-" + std::to_string(getpid()) + ".wav");
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));

@@ -87,9 +87,7 @@ class Monkey {
     Vec2 screen() const {
         return {float(engine_.app().screenWidth()), float(engine_.app().screenHeight())};
     }
-    Vec2 randomPoint() {
-        return {float(uniform(0, screen().x)), float(uniform(0, screen().y))};
-    }
+    Vec2 randomPoint() { return {float(uniform(0, screen().x)), float(uniform(0, screen().y))}; }
     void tap(Vec2 at) {
         engine_.input().pointerDown(0, at);
         engine_.input().pointerUp(0, at);
@@ -168,15 +166,16 @@ Report play(unsigned seed, const MonkeyOptions& settings) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (took > settings.hangSeconds) {
             report.hung = true;
-            report.firstError = "a frame took " + std::to_string(took) + " s at frame " +
-                                std::to_string(frame);
+            report.firstError =
+                "a frame took " + std::to_string(took) + " s at frame " + std::to_string(frame);
             break;
         }
         if (scenes.activeName() != scene) {
             scene = scenes.activeName();
             report.games += scene != "Menu" && scene != "MainMenu";
         }
-        if (frame % 60 == 0) report.nowhere = std::max(report.nowhere, nowhereObjects(engine->scene()));
+        if (frame % 60 == 0)
+            report.nowhere = std::max(report.nowhere, nowhereObjects(engine->scene()));
         const auto& lines = engine->log().lines();
         for (; logged < lines.size(); ++logged) {
             if (lines[logged].level != Log::Level::Error) continue;
