@@ -120,6 +120,7 @@ void FilePrefs::read() {
     if (!text) {
         log_.warning(file_->string(), ": cannot read the preferences (", why,
                      "); starting without them");
+        damagedOnDisk_ = true;
         return;
     }
     std::istringstream in(*text);
@@ -127,7 +128,9 @@ void FilePrefs::read() {
         values_ = parse(in);
     } catch (const BadFile& bad) {
         log_.warning(file_->string(), ":", bad.line, ": ", bad.reason,
-                     "; the preferences start empty and the next change replaces the file");
+                     "; the preferences start empty, and the file is kept as ",
+                     damagedCopy().filename().string(), " when the next change replaces it");
+        damagedOnDisk_ = true;
     }
 }
 
@@ -163,8 +166,27 @@ std::filesystem::path FilePrefs::temporaryName() {
     return temporary;
 }
 
+std::filesystem::path FilePrefs::damagedCopy() const {
+    std::filesystem::path copy = *file_;
+    copy += ".damaged";
+    return copy;
+}
+
+// What a damaged file still holds may be all a player has saved: it goes aside, not away.
+void FilePrefs::keepDamagedFile() {
+    if (!damagedOnDisk_) return;
+    std::error_code error;
+    std::filesystem::rename(*file_, damagedCopy(), error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        log_.warning(file_->string(), ": cannot keep the damaged preferences as ",
+                     damagedCopy().filename().string(), " (", error.message(), ")");
+    }
+    damagedOnDisk_ = false;
+}
+
 void FilePrefs::write() {
     if (!file_) return;
+    keepDamagedFile();
     std::ostringstream text;
     text << kHeader << "\n";
     for (const auto& [key, value] : values_) text << key << " " << value << "\n";

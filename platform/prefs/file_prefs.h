@@ -24,7 +24,7 @@ class FilePrefs : public Prefs {
   public:
     // Reads the file in `folder` (prefs.txt); a file that cannot be read or is damaged
     // counts as empty, with one log line naming it and the line, and stays on disk until
-    // the next change replaces it.
+    // the next change, which first moves it aside as prefs.txt.damaged.
     FilePrefs(std::optional<std::filesystem::path> folder, Log& log);
 
     int getInt(const std::string& key, int fallback = 0) const override;
@@ -38,11 +38,14 @@ class FilePrefs : public Prefs {
     void read();
     void write();
     std::filesystem::path temporaryName();
+    std::filesystem::path damagedCopy() const;
+    void keepDamagedFile();
 
     std::optional<std::filesystem::path> file_;
     Log& log_;
     std::map<std::string, int, std::less<>> values_;
     bool writeFailureReported_ = false;
+    bool damagedOnDisk_ = false;
     unsigned instance_ = 0;
     unsigned writes_ = 0;
 };

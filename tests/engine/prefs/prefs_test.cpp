@@ -67,7 +67,7 @@ TEST_F(Preferences, ValuesSurviveARestartOfTheGame) {
     EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp")) << "the temporary file was renamed";
 }
 
-TEST_F(Preferences, ATruncatedFileCountsAsEmptyIsReportedOnceAndStaysUntilTheNextWrite) {
+TEST_F(Preferences, ATruncatedFileCountsAsEmptyIsReportedOnceAndIsKeptAsideByTheNextWrite) {
     {
         FilePrefs prefs(dir, log);
         prefs.setInt("SensSlideData", 150);
@@ -93,9 +93,14 @@ TEST_F(Preferences, ATruncatedFileCountsAsEmptyIsReportedOnceAndStaysUntilTheNex
     overwrite(whole.substr(0, 20));
     FilePrefs damaged(dir, log);
     damaged.setInt("GDPRoption", 1);
+    damaged.setInt("musicStatus", 0);
     FilePrefs after(dir, log);
     EXPECT_EQ(after.getInt("GDPRoption"), 1);
     EXPECT_FALSE(after.hasKey("SensSlideData"));
+    std::ostringstream kept;
+    kept << std::ifstream(fs::path(file()) += ".damaged").rdbuf();
+    EXPECT_EQ(kept.str(), whole.substr(0, 20)) << "what the damaged file held is not lost, "
+                                                  "and a later write leaves the copy alone";
 }
 
 TEST_F(Preferences, ADamagedLineIsNamedByItsNumber) {
