@@ -15,7 +15,7 @@ TEST(KitchenScarePictures, TheRoomFlickersGoesBlackAndComesBackFaintlyMoonlit) {
     if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
     testing::TestEngine& t = *drawing.get();
     t.loadScene("Scen");
-    t.stepSeconds(2);  // the black the level opens with has faded
+    t.stepSeconds(2, 0.05f);  // the black the level opens with has faded
     // The flashlight is the scare's constant; the room around it is the ambient light's.
     t.get<Light>("@Player/Head/Main Camera/Flashlight").setEnabled(false);
     // The middle of the view, clear of the interface.
@@ -40,7 +40,7 @@ TEST(KitchenScarePictures, TheRoomFlickersGoesBlackAndComesBackFaintlyMoonlit) {
         t.stepSeconds(0.1f);
         seen.push_back(room());
     }
-    t.stepSeconds(3.9f);
+    t.stepSeconds(3.9f, 0.05f);  // nothing to see until the light comes back
     const double after = room();
     const double dim = seen[0], bright = seen[1], dimAgain = seen[2], black = seen[3];
     EXPECT_GT(bright, dim * 2) << "the flicker does not read";
