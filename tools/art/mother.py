@@ -30,7 +30,7 @@ def build(name, cloth_tone, eyes_seed):
                            (1.1, 0.16, 0.11), (1.3, 0.15, 0.1), (1.5, 0.17, 0.115), (1.72, 0.19, 0.12),
                            (1.9, 0.23, 0.12), (2.01, 0.27, 0.115), (2.08, 0.2, 0.1), (2.14, 0.07, 0.06),
                            (2.3, 0.05, 0.05)],
-                 origin=(0, 0, 1.0), mat=cloth, fold_below=1.2)
+                 origin=(0, 0, 1.0), mat=cloth, fold_below=1.2, smoothing=0)
     figure.head(origin=(0, 0, 2.25), chin=2.26, height=0.34, width=0.115, skin=skin, hair=hair,
                 strands=140, hair_front=0.8, hair_back=1.1, hollow=hollow)
     # The figure's left is at +x here and lands at -x in the game, where ArmL hangs.
