@@ -1,7 +1,8 @@
 // mixmeter FILE.wav [FROM TO]: what a recorded run sounds like, in figures. Levels are
 // dBFS of the louder ear; "bed" is the median of 50 ms windows, the level the player
 // hears between events. Events are the moments at least 12 dB above the bed of the five
-// seconds before them, each with its share of energy above 2.5 kHz.
+// seconds before them, each with its share of energy above 2.5 kHz; the whole stretch's
+// shares above 2.5 kHz and below 150 Hz say how much air and how much rumble it has.
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ using velmora::AudioClip;
 
 constexpr float kWindow = 0.05f;
 constexpr float kHighCut = 2500;
+constexpr float kLowCut = 150;
 
 float decibels(double power) {
     return power > 1e-12 ? float(10 * std::log10(power)) : -120.0f;
@@ -41,12 +43,15 @@ std::vector<float> mono(const AudioClip& clip, float from, float to) {
     return out;
 }
 
-// Second-order high-pass (Butterworth): what lies above `cutoff`.
-std::vector<float> highPass(const std::vector<float>& in, float rate, float cutoff) {
+enum class Pass { Low, High };
+
+// Second-order Butterworth: what lies below or above `cutoff`.
+std::vector<float> butterworth(const std::vector<float>& in, float rate, float cutoff, Pass pass) {
     const float w = 2 * std::numbers::pi_v<float> * cutoff / rate;
     const float alpha = std::sin(w) / std::sqrt(2.0f), c = std::cos(w);
     const float a0 = 1 + alpha;
-    const float b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, b2 = b0;
+    const float edge = pass == Pass::High ? 1 + c : 1 - c;
+    const float b0 = edge / 2 / a0, b1 = (pass == Pass::High ? -edge : edge) / a0, b2 = b0;
     const float a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
     std::vector<float> out(in.size());
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -115,7 +120,9 @@ void report(const AudioClip& clip, float from, float to) {
     }
     const std::vector<double> windows = windowPowers(s, size_t(kWindow * rate));
     const std::vector<double> highs =
-        windowPowers(highPass(s, rate, kHighCut), size_t(kWindow * rate));
+        windowPowers(butterworth(s, rate, kHighCut, Pass::High), size_t(kWindow * rate));
+    const std::vector<double> lows =
+        windowPowers(butterworth(s, rate, kLowCut, Pass::Low), size_t(kWindow * rate));
     const std::vector<double> seconds = windowPowers(s, size_t(rate));
     const float bed = percentile(windows, 0.5f);
     int quiet = 0;
@@ -140,9 +147,11 @@ void report(const AudioClip& clip, float from, float to) {
         std::printf("event_at = %.2f above_bed_db = %.1f share_above_2500hz = %.2f\n", from + e.at,
                     e.aboveBed, e.highShare);
     }
-    double total = 0, high = 0;
-    for (size_t i = 0; i < windows.size(); ++i) total += windows[i], high += highs[i];
+    double total = 0, high = 0, low = 0;
+    for (size_t i = 0; i < windows.size(); ++i)
+        total += windows[i], high += highs[i], low += lows[i];
     std::printf("share_above_2500hz = %.3f\n", total > 0 ? high / total : 0.0);
+    std::printf("share_below_150hz = %.3f\n", total > 0 ? low / total : 0.0);
 }
 
 }  // namespace
