@@ -19,6 +19,7 @@ inline constexpr char kKey[] = "key";
 namespace clips {
 inline constexpr char kWalk[] = "walk";
 inline constexpr char kAttack[] = "attack";
+inline constexpr char kAttackDoor[] = "attackDoor";
 inline constexpr char kIdle[] = "idle";
 inline constexpr char kMonsterHitDoor[] = "MonsterHitDoor";
 inline constexpr char kGardeOpen[] = "gardeOpen";

@@ -50,9 +50,11 @@ void AIfollow2::walkAt(float agentSpeed, float walkClipSpeed) {
     model()[clips::kWalk].speed = walkClipSpeed;
 }
 
+// A blow at a door moves as her strike does, but its clip has no strike frame: the
+// player's claw marks would flash wherever he stood.
 void AIfollow2::strike() {
-    model()[clips::kAttack].speed = kStrikeClipSpeed;
-    model().crossFade(clips::kAttack);
+    model()[clips::kAttackDoor].speed = kStrikeClipSpeed;
+    model().crossFade(clips::kAttackDoor);
     hand().play(clips::kMonsterHitDoor);
 }
 

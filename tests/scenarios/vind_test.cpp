@@ -203,6 +203,23 @@ TEST_F(VindLevel, TheHunterBeatsDownTheLandingDoorOnHerRoundsAndItsHolderGoes) {
     EXPECT_TRUE(engine.object("@Doors/LandingDoor/Broken").activeSelf());
 }
 
+// The blows she deals the open passage door on her rounds are no strikes at the player out
+// on the roof: no claw marks flash on his screen.
+TEST_F(VindLevel, HerBlowsAtADoorFarFromThePlayerShowNoClawMarks) {
+    engine.tap(kStick);
+    put("@Player", {4, kRoofFloor + kAboveFloor, 22});
+    put("@Hunter", {19.5f, kAtticFloor, 5.4f});
+    const Animation& model = engine.get<Animation>("@Hunter/Model");
+    const Image& clawMarks = engine.get<Image>("@Interface/RivMarks");
+    bool struck = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.step();
+        struck = struck || model.isPlaying("attackDoor");
+        ASSERT_EQ(clawMarks.alpha(), 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(struck) << "no blow at the door";
+}
+
 // With the player out on the roof she walks from waypoint to waypoint; once he stands in
 // her way her eye sets her after him, and her strikes cost him his health blow by blow.
 TEST_F(VindLevel, TheHunterWalksHerRoundsWhileThePlayerIsFarAndStrikesHimWhenHeIsNear) {
