@@ -17,6 +17,7 @@
 #include "engine/settings.h"
 #include "engine/ui.h"
 #include "platform/core/backend_access.h"
+#include "platform/core/random_range.h"
 
 namespace velmora {
 
@@ -43,8 +44,7 @@ bool Time::takeFixedStep(BackendKey) {
 // --- Random ----------------------------------------------------------------------------
 
 int Random::range(int a, int b) {
-    if (b <= a) return a;
-    return std::uniform_int_distribution<int>(a, b - 1)(generator_);
+    return mapIntoRange(generator_, a, b);
 }
 
 float Random::range(float a, float b) {
