@@ -23,4 +23,9 @@ void installApp(Engine& engine, const RunOptions& options) {
     engine.install(std::move(app));
 }
 
+std::shared_ptr<RenderSurface> renderSurface(const Engine& engine) {
+    const auto* app = dynamic_cast<const SystemApp*>(&engine.app());
+    return app ? app->window() : nullptr;
+}
+
 }  // namespace velmora

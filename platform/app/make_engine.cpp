@@ -1,5 +1,4 @@
 #include "platform/app/install.h"
-#include "platform/app/sdl_events.h"
 #include "platform/core/paths.h"
 #include "platform/scenefile/file_scene_manager.h"
 

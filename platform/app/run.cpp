@@ -15,12 +15,6 @@ namespace velmora {
 
 namespace {
 
-bool finished(const RunOptions& o, long frames, double seconds) {
-    if (o.frames && frames >= *o.frames) return true;
-    // A hair of slack so that 600 frames of 1/60 s make exactly 10 seconds.
-    return o.seconds && seconds >= *o.seconds - 1e-9;
-}
-
 // Frames a second a window runs at: the target frame rate when the game sets one,
 // otherwise the display's rate, which a display without a real refresh (Xvfb) would
 // not hold the loop to.
@@ -65,68 +59,88 @@ bool printQuery(Engine& engine, const std::string& query, const std::string& pre
 
 }  // namespace
 
-int run(const RunOptions& options, const RegisterComponents& registerGame, std::ostream& out,
-        std::ostream& err) {
-    std::unique_ptr<Engine> engine;
-    FileSceneManager* files = nullptr;
+std::unique_ptr<Engine> startRun(const RunOptions& options, const RegisterComponents& registerGame,
+                                 std::ostream& err) {
     try {
-        engine = makeEngine(options);
+        auto engine = makeEngine(options);
         registerGame(engine->registry());
         auto& scenes = static_cast<FileSceneManager&>(engine->scenes());
-        files = &scenes;
         if (!options.scene.empty()) {
             scenes.loadNow(options.scene);
         } else if (scenes.count() > 0) {
             scenes.loadNow(scenes.nameAt(0));
         } else {
             err << "no scenes listed in assets/scenes/scenes.yaml\n";
-            return 2;
+            return nullptr;
         }
+        return engine;
     } catch (const SceneFileError& e) {
         err << e.what() << "\n";
-        return 2;
     } catch (const std::exception& e) {
         err << "cannot start: " << e.what() << "\n";
-        return 2;
     }
+    return nullptr;
+}
 
-    int status = 0;
-    FramePacer pacer;
-    long frames = 0;
-    double seconds = 0;
-    auto nextPrint = options.printsAt.begin();
-    while (!finished(options, frames, seconds)) {
-        const float dt = options.headless ? options.dt : pacer.next(pacedFrameRate(*engine));
-        engine->frame(dt);
-        ++frames;
-        seconds += dt;
-        for (; nextPrint != options.printsAt.end() && seconds >= nextPrint->seconds - 1e-9;
-             ++nextPrint) {
-            const std::string prefix = "at " + nextPrint->when + ": ";
-            if (!printQuery(*engine, nextPrint->what, prefix, out, err)) status = 2;
-        }
-        if (engine->app().quitRequested()) break;
+RunProgress::RunProgress(Engine& engine, const RunOptions& options, std::ostream& out,
+                         std::ostream& err)
+    : engine_(engine),
+      options_(options),
+      out_(out),
+      err_(err),
+      nextPrint_(options.printsAt.begin()) {}
+
+void RunProgress::frameDone(float dt) {
+    ++frames_;
+    seconds_ += dt;
+    for (; nextPrint_ != options_.printsAt.end() && seconds_ >= nextPrint_->seconds - 1e-9;
+         ++nextPrint_) {
+        const std::string prefix = "at " + nextPrint_->when + ": ";
+        if (!printQuery(engine_, nextPrint_->what, prefix, out_, err_)) status_ = 2;
     }
+}
+
+bool RunProgress::finished() const {
+    if (options_.frames && frames_ >= *options_.frames) return true;
+    // A hair of slack so that 600 frames of 1/60 s make exactly 10 seconds.
+    return options_.seconds && seconds_ >= *options_.seconds - 1e-9;
+}
+
+int RunProgress::finish() {
     // A moment the run never reached has no value: saying nothing would pass for one.
-    for (; nextPrint != options.printsAt.end(); ++nextPrint) {
-        err << "at " << nextPrint->when << ": the run ended before it\n";
-        status = 2;
+    for (; nextPrint_ != options_.printsAt.end(); ++nextPrint_) {
+        err_ << "at " << nextPrint_->when << ": the run ended before it\n";
+        status_ = 2;
     }
-
     // A level that would not load is a bad scene file, though the player could go on.
-    if (files->failedLoads() > 0) status = 2;
-    if (!options.screenshot.empty() && !engine->render().saveScreenshot(options.screenshot)) {
-        status = 2;
+    if (static_cast<FileSceneManager&>(engine_.scenes()).failedLoads() > 0) status_ = 2;
+    if (!options_.screenshot.empty() && !engine_.render().saveScreenshot(options_.screenshot)) {
+        status_ = 2;
     }
     std::string recordingError;
-    if (!static_cast<AudioService&>(engine->audio()).finishRecording(recordingError)) {
-        err << recordingError << "\n";
-        status = 2;
+    if (!static_cast<AudioService&>(engine_.audio()).finishRecording(recordingError)) {
+        err_ << recordingError << "\n";
+        status_ = 2;
     }
-    for (const std::string& query : options.prints) {
-        if (!printQuery(*engine, query, "", out, err)) status = 2;
+    for (const std::string& query : options_.prints) {
+        if (!printQuery(engine_, query, "", out_, err_)) status_ = 2;
     }
-    return status;
+    return status_;
+}
+
+int run(const RunOptions& options, const RegisterComponents& registerGame, std::ostream& out,
+        std::ostream& err) {
+    const std::unique_ptr<Engine> engine = startRun(options, registerGame, err);
+    if (!engine) return 2;
+    RunProgress progress(*engine, options, out, err);
+    FramePacer pacer;
+    while (!progress.finished()) {
+        const float dt = options.headless ? options.dt : pacer.next(pacedFrameRate(*engine));
+        engine->frame(dt);
+        progress.frameDone(dt);
+        if (engine->app().quitRequested()) break;
+    }
+    return progress.finish();
 }
 
 }  // namespace velmora

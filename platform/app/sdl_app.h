@@ -60,8 +60,4 @@ class SystemApp : public App {
     Insets safeArea_;
 };
 
-// Only these are handed to the browser: http:// or https:// followed by an address
-// without spaces or control characters.
-bool isWebAddress(const std::string& address);
-
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/input.h"
+#include "platform/app/install.h"
 #include "platform/app/sdl_app.h"
 
 namespace velmora {

@@ -6,9 +6,6 @@
 
 namespace velmora {
 
-// Adds the window's event queue as an input source when the run has a visible window.
-void connectWindowEvents(Engine& engine);
-
 // SDL's key symbol as the engine's key code, or -1 for a key the game has no code for.
 int keyCodeFromSdl(int symbol);
 

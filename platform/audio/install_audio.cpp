@@ -4,6 +4,8 @@
 #include "platform/app/install.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/openal_backend.h"
+#include "platform/audio/sound_recipe.h"
+#include "platform/audio/synthesiser.h"
 #include "platform/audio/wav_file.h"
 #include "platform/core/paths.h"
 
@@ -12,18 +14,26 @@ namespace velmora {
 namespace {
 
 // Sounds the build made come first; hand-made ones may sit in the source tree. Where
-// nothing will be heard, the samples stay in their files until something asks.
+// nothing will be heard, the samples stay in their files until something asks. A sound
+// with a recipe but no file (the browser build ships recipes only, to keep its download
+// small) is made from the recipe as it loads.
 AssetStore::Loader<AudioClip> soundLoader(bool heard) {
     return [heard](const std::string& name) -> std::shared_ptr<AudioClip> {
-        const std::string file = name.ends_with(".wav") ? name : name + ".wav";
+        const std::string stem = name.ends_with(".wav") ? name.substr(0, name.size() - 4) : name;
+        const std::string file = stem + ".wav";
+        std::shared_ptr<AudioClip> clip;
         for (const auto& dir : {generatedAssetsDir() / "sounds", assetsDir() / "sounds"}) {
             if (!std::filesystem::exists(dir / file)) continue;
-            auto clip = std::make_shared<AudioClip>(heard ? readWav(dir / file)
-                                                          : readWavLazily(dir / file));
-            clip->name = name;
-            return clip;
+            clip = std::make_shared<AudioClip>(heard ? readWav(dir / file)
+                                                     : readWavLazily(dir / file));
+            break;
         }
-        return nullptr;
+        const std::filesystem::path recipe = assetsDir() / "sounds" / (stem + ".yaml");
+        if (!clip && std::filesystem::exists(recipe)) {
+            clip = std::make_shared<AudioClip>(synthesise(loadSoundRecipe(recipe)));
+        }
+        if (clip) clip->name = name;
+        return clip;
     };
 }
 

@@ -214,6 +214,7 @@ void FilePrefs::write() {
         std::filesystem::remove(temporary, error);
     }
     writeFailureReported_ = !ok;
+    if (ok && onWritten_) onWritten_();
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 // Without a folder the store lives in memory only.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -34,6 +35,10 @@ class FilePrefs : public Prefs {
 
     static constexpr const char* kFileName = "prefs.txt";
 
+    // Called after each change has reached the file, for a file system that must then
+    // be told to keep it (a browser's storage).
+    void onWritten(std::function<void()> written) { onWritten_ = std::move(written); }
+
   private:
     void read();
     void write();
@@ -48,6 +53,7 @@ class FilePrefs : public Prefs {
     bool damagedOnDisk_ = false;
     unsigned instance_ = 0;
     unsigned writes_ = 0;
+    std::function<void()> onWritten_;
 };
 
 // Where preferences live: $XDG_DATA_HOME/velmora, else ~/.local/share/velmora; nothing

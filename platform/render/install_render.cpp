@@ -1,7 +1,6 @@
 #include "engine/mesh.h"
 #include "engine/render.h"
 #include "platform/app/install.h"
-#include "platform/app/sdl_app.h"
 #include "platform/core/paths.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png.h"
@@ -37,9 +36,8 @@ void installRender(Engine& engine, const RunOptions&) {
     engine.assets().addLoader<Texture>(loadTexture);
     engine.assets().addLoader<Mesh>(loadMesh);
 
-    const auto* app = dynamic_cast<const SystemApp*>(&engine.app());
-    if (app && app->window()) {
-        engine.install(std::make_unique<GlRenderer>(engine, app->window()));
+    if (auto surface = renderSurface(engine)) {
+        engine.install(std::make_unique<GlRenderer>(engine, std::move(surface)));
     } else {
         engine.install(std::make_unique<Renderer>(engine));
     }

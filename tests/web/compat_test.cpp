@@ -58,8 +58,8 @@ TEST(WebCompat, CoroutinesSuspendResumeAndFinish) {
             seen.push_back(counter.handle.promise().current);
         }
         EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
-        const auto again = std::coroutine_handle<Counter::promise_type>::from_address(
-            counter.handle.address());
+        const auto again =
+            std::coroutine_handle<Counter::promise_type>::from_address(counter.handle.address());
         EXPECT_EQ(&again.promise(), &counter.handle.promise());
         EXPECT_EQ(destroyed, 1) << "the frame's locals end when the body does";
     }
@@ -98,12 +98,12 @@ std::string compatText(Float value) {
 
 template <class Float>
 std::vector<Float> awkwardNumbers() {
-    std::vector<Float> values = {0.0f, -0.0f, 1, 75, 100, 1e6f, 1234567, 0.5f, 0.1f,
-                                 1e-5f, 3.4e38f, 1e-30f, 123456.7f, -2.5f, 1e21f, 0.001f};
-    values.insert(values.end(), {std::numeric_limits<Float>::max(),
-                                 std::numeric_limits<Float>::min(),
-                                 std::numeric_limits<Float>::denorm_min(),
-                                 std::numeric_limits<Float>::infinity()});
+    std::vector<Float> values = {0.0f, -0.0f, 1,       75,     100,       1e6f,  1234567, 0.5f,
+                                 0.1f, 1e-5f, 3.4e38f, 1e-30f, 123456.7f, -2.5f, 1e21f,   0.001f};
+    values.insert(
+        values.end(),
+        {std::numeric_limits<Float>::max(), std::numeric_limits<Float>::min(),
+         std::numeric_limits<Float>::denorm_min(), std::numeric_limits<Float>::infinity()});
     std::mt19937 random(5);
     std::uniform_real_distribution<double> exponent(-40, 38), mantissa(1, 10);
     for (int i = 0; i < 2000; ++i) {
@@ -129,8 +129,8 @@ TEST(WebCompat, AShortBufferIsRefusedWhole) {
 }
 
 TEST(WebCompat, ReadingNumbersAgreesWithTheStandard) {
-    const char* const texts[] = {"1.5",  "-0.25", "75",  "1e-5", "3.4e38", "12abc", "+1", " 1",
-                                 "0x10", "abc",   "",    ".5",   "-",      "1e999", "inf", "2."};
+    const char* const texts[] = {"1.5",  "-0.25", "75", "1e-5", "3.4e38", "12abc", "+1",  " 1",
+                                 "0x10", "abc",   "",   ".5",   "-",      "1e999", "inf", "2."};
     for (const char* text : texts) {
         const std::string s = text;
         double ours = -7, theirs = -7;

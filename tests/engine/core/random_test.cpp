@@ -52,8 +52,8 @@ TEST(RandomRange, AnEmptyOrReversedRangeGivesItsStart) {
 TEST(RandomRange, RedrawsTheBiasedWordsAsTheStandardLibraryDid) {
     // For a span of 3 only the word 0 is biased; for 10, the words whose product's low
     // half falls under 6 (2^64 mod 10).
-    const std::vector<std::uint64_t> words = {0,  0, 5, 1844674407370955162ull, 7, UINT64_MAX,
-                                              12, 0, 1, 3};
+    const std::vector<std::uint64_t> words = {0, 0, 5, 1844674407370955162ull, 7, UINT64_MAX, 12,
+                                              0, 1, 3};
     struct ScriptedBits {
         using result_type = std::uint64_t;
         static constexpr result_type min() { return 0; }

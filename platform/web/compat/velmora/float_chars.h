@@ -96,9 +96,11 @@ std::to_chars_result toChars(char* first, char* last, Float value) {
 template <class Float>
 std::from_chars_result fromChars(const char* first, const char* last, Float& value) {
     const std::string text(first, last);
-    const bool startsBadly = text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]));
+    const bool startsBadly =
+        text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]));
     const size_t afterSign = !text.empty() && text[0] == '-' ? 1 : 0;
-    const bool hexadecimal = text.compare(afterSign, 2, "0x") == 0 || text.compare(afterSign, 2, "0X") == 0;
+    const bool hexadecimal =
+        text.compare(afterSign, 2, "0x") == 0 || text.compare(afterSign, 2, "0X") == 0;
     if (startsBadly) return {first, std::errc::invalid_argument};
     // "0x1p3" is the number 0 followed by other text.
     const std::string number = hexadecimal ? text.substr(0, afterSign + 1) : text;
