@@ -123,13 +123,10 @@ void PageEvents::setHidden(bool hidden) {
     // Web Audio plays on while the frame loop rests, so the sound is stopped by hand.
     EM_ASM(
         {
-            if (typeof AL == = "undefined") return;
-            for (var id in AL.contexts) {
-                var context = AL.contexts[id].audioCtx;
-                if ($0)
-                    context.suspend();
-                else
-                    context.resume();
+            var contexts = typeof AL != "undefined" ? AL.contexts : {};
+            for (var id in contexts) {
+                var audio = contexts[id].audioCtx;
+                $0 ? audio.suspend() : audio.resume();
             }
         },
         hidden);
