@@ -14,7 +14,7 @@ target_link_options(velmora PRIVATE
   -sENVIRONMENT=web
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sEXPORTED_FUNCTIONS=_main,_velmora_inspect
+  -sEXPORTED_FUNCTIONS=_main,_velmora_inspect,_velmora_where
   -sEXPORTED_RUNTIME_METHODS=ccall
   -lidbfs.js
   "SHELL:--pre-js ${page}/before_start.js"

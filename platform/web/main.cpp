@@ -17,13 +17,23 @@ velmora::WebRun& theRun() {
     return run;
 }
 
+// The page reads an answer before it asks the next question.
+const char* kept(std::string text) {
+    static std::string answer;
+    answer = std::move(text);
+    return answer.c_str();
+}
+
 }  // namespace
 
 // For the page and its tests: a value of the running scene, as --print writes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_inspect(const char* query) {
-    static std::string answer;
-    answer = theRun().inspect(query);
-    return answer.c_str();
+    return kept(theRun().inspect(query));
+}
+
+// For the page and its tests: where an object is shown ("x y" in CSS pixels).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* velmora_where(const char* path) {
+    return kept(theRun().whereShown(path));
 }
 
 int main(int argc, char** argv) {

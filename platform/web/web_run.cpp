@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/app.h"
+#include "engine/render.h"
+#include "engine/ui.h"
 #include "platform/app/print_query.h"
 #include "platform/prefs/file_prefs.h"
 #include "platform/web/web_app.h"
@@ -97,6 +99,24 @@ void WebRun::passOnPrinted() {
     std::cerr << problems_.str() << std::flush;
     printed_.str("");
     problems_.str("");
+}
+
+std::string WebRun::whereShown(const std::string& path) const {
+    Ref<GameObject> object = engine_->scene().findPath(path);
+    if (!object) return "";
+    Vec2 pixels;
+    if (auto frame = rectFrameOf(*object)) {
+        const ScreenRect area = frame->screenRect();
+        pixels = (area.min + area.max) * 0.5f;
+    } else {
+        const Vec3 seen =
+            camera::main(engine_->scene()).worldToScreenPoint(object->transform().position());
+        pixels = {seen.x, seen.y};
+    }
+    const WebCanvas& canvas = *dynamic_cast<WebApp&>(engine_->app()).canvas();
+    const double ratio = canvas.pixelRatio();
+    return std::to_string(pixels.x / ratio) + " " +
+           std::to_string((canvas.pixelHeight() - pixels.y) / ratio);
 }
 
 std::string WebRun::inspect(const std::string& query) const {

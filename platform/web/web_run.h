@@ -19,6 +19,10 @@ class WebRun {
     void runFrames();
     // A value the page asks for, as --print writes it (`@Path:Class.field`).
     std::string inspect(const std::string& query) const;
+    // Where the page shows an object, in CSS pixels from the canvas's top left: the
+    // middle of an on-screen control, or where the main camera sees a thing of the
+    // world. Empty when there is no such object.
+    std::string whereShown(const std::string& path) const;
 
   private:
     static void frameCallback(void* self);

@@ -24,7 +24,9 @@ var velmoraPage = {
     if (cover.classList.contains("ready")) return;
     cover.classList.add("ready");
     status.textContent = "Tap to start";
-    cover.addEventListener("pointerup", start, { once: true });
+    // On the click, which comes after the mouse events a browser makes up from a tap:
+    // gone any earlier, the screen would let those through to the game beneath.
+    cover.addEventListener("click", start, { once: true });
   }
 
   // A tap is the gesture a browser waits for before it lets a page play sound or go

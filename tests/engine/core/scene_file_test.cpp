@@ -206,6 +206,7 @@ objects:
   - name: A
     tag: key
     position: [0, 1.5, 0]
+    rotation: [0, 90, 0]
     components:
       - Everything: {speed: 2.5, other: "@B", numbers: [1, 2], flag: true}
   - name: B
@@ -222,6 +223,7 @@ objects:
     EXPECT_EQ(value("@A:tag"), "key");
     EXPECT_EQ(value("@A:active"), "true");
     EXPECT_EQ(value("@A:position"), "[0, 1.5, 0]");
+    EXPECT_EQ(value("@A:rotation"), "[0, 90, 0]");
     EXPECT_EQ(value("@A:Everything.nope"), "<Everything has no field nope>");
     EXPECT_EQ(value("@C:tag"), "<no object @C>");
 }

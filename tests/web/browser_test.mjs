@@ -1,0 +1,121 @@
+// The game in a phone's browser, played by touch: `scripts/test-web` runs it against
+// build-web/. Each step checks what the game says of itself through the page's hooks
+// and keeps a screenshot in SHOTS (default build-web/screenshots) to be looked at.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+
+import { framesPass, inspect, openGame, phonePage, sleep, startBrowser, tapToStart, waitFor, whereShown } from "./browser.mjs";
+
+const folder = process.env.WEB_BUILD || "build-web";
+const shots = process.env.SHOTS || path.join(folder, "screenshots");
+fs.mkdirSync(shots, { recursive: true });
+
+const { browser, address, close } = await startBrowser(folder);
+test.after(close);
+
+const shoot = (page, name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
+const active = async (page, objectPath) => (await inspect(page, `${objectPath}:active`)) === "true";
+async function tap(page, objectPath) {
+  const at = await whereShown(page, objectPath);
+  await page.touchscreen.tap(at.x, at.y);
+}
+const audioStates = (page) =>
+  page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
+
+test("a first visit: tap to start, consent, the menu leads into the house at Easy", async (t) => {
+  const page = await phonePage(browser);
+
+  await t.test("the page waits for a tap, which starts the sound", async () => {
+    await openGame(page, `${address}?seed=13`);
+    await shoot(page, "01-tap-to-start");
+    assert.equal(await page.evaluate(() => velmoraPage.scene), "Menu");
+    await tapToStart(page);
+    await waitFor(page, "the sound to start", async () => (await audioStates(page)).every((s) => s === "running"));
+  });
+
+  await t.test("a tap answers the consent question", async () => {
+    await waitFor(page, "the consent screen", () => active(page, "@Canvas/GDPRmenu"));
+    await sleep(500);
+    await shoot(page, "02-consent");
+    await tap(page, "@Canvas/GDPRmenu/Accept");
+    await waitFor(page, "the menu's buttons", () => active(page, "@Canvas/MenuButtons"));
+    assert.equal(await active(page, "@Canvas/GDPRmenu"), false);
+    await sleep(500);
+    await shoot(page, "03-menu");
+  });
+
+  await t.test("Play, the house and Easy start the level", async () => {
+    await tap(page, "@MenuRoom/PlaySign");
+    await waitFor(page, "the levels board", () => active(page, "@Canvas/LevelsMenu"));
+    await sleep(1500);  // the camera's flight to the board
+    await shoot(page, "04-levels");
+    await tap(page, "@Canvas/LevelsMenu/House");
+    await waitFor(page, "the difficulty board", () => active(page, "@Canvas/DifficultyMenu"));
+    await tap(page, "@Canvas/DifficultyMenu/Easy");
+    await waitFor(page, "the house", () => page.evaluate(() => velmoraPage.scene === "Scen"), 60000);
+    assert.equal(await inspect(page, "@Player:active"), "true");
+    await sleep(1500);
+    await shoot(page, "05-house");
+  });
+
+  await t.test("walking up to a door and tapping it opens it", async () => {
+    const door = "@Doors/KitchenDoor/Leaf";
+    assert.equal(await inspect(page, `${door}:DoorOpenClosed.doorOpen`), "false");
+    // The keys push the on-screen stick, as a desktop browser's player would walk.
+    // Up against the kitchen's threshold, the door is within a tap's reach.
+    await page.keyboard.down("w");
+    await waitFor(page, "the player to reach the kitchen door", async () => {
+      const [, , z] = JSON.parse(await inspect(page, "@Player:position"));
+      return z < 79.6;
+    }, 40000);
+    await page.keyboard.up("w");
+    await sleep(300);
+    await tap(page, door);
+    await waitFor(page, "the door to open", async () => (await inspect(page, `${door}:DoorOpenClosed.doorOpen`)) === "true", 5000);
+    await sleep(1200);
+    await shoot(page, "06-door-open");
+  });
+
+  await t.test("a drag on the right of the screen turns the view", async () => {
+    const yaw = async () => JSON.parse(await inspect(page, "@Player:rotation"))[1];
+    const before = await yaw();
+    const client = await page.target().createCDPSession();
+    const finger = (type, x) =>
+      client.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y: 300, id: 7 }] });
+    await finger("touchStart", 700);
+    await framesPass(page, 2);
+    for (let x = 720; x <= 860; x += 20) {
+      await finger("touchMove", x);
+      await framesPass(page);
+    }
+    await finger("touchEnd", 860);
+    await framesPass(page, 2);
+    const after = await yaw();
+    const turned = Math.abs(((after - before + 540) % 360) - 180);
+    assert.ok(turned > 5, `the view turned ${turned} degrees (from ${before} to ${after})`);
+    await shoot(page, "07-turned");
+  });
+
+  await t.test("a reload keeps the consent answer", async () => {
+    await page.reload();
+    await openGame(page, page.url());
+    await tapToStart(page);
+    await sleep(1000);
+    await shoot(page, "08-menu-after-reload");
+    assert.equal(await inspect(page, "@Canvas/GDPRmenu:active"), "false");
+    await waitFor(page, "the menu's buttons", () => active(page, "@Canvas/MenuButtons"), 5000);
+  });
+  await page.close();
+});
+
+test("the attic level starts from the address", async () => {
+  const page = await phonePage(browser);
+  await openGame(page, `${address}?scene=Vind&seed=13`);
+  await tapToStart(page);
+  await sleep(2000);
+  assert.equal(await page.evaluate(() => velmoraPage.scene), "Vind");
+  await shoot(page, "09-attic");
+  await page.close();
+});
