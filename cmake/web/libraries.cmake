@@ -54,6 +54,17 @@ add_library(glm::glm INTERFACE IMPORTED)
 set_target_properties(glm::glm PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${VELMORA_WEB_SYSTEM_HEADERS})
 set_property(TARGET glm::glm PROPERTY INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${VELMORA_WEB_SYSTEM_HEADERS})
 
+# tinygltf and the JSON reader it is written on, for platform/model, which reaches stb
+# as the system folder's stb/.
+set(VELMORA_WEB_GLTF_HEADERS ${CMAKE_BINARY_DIR}/gltf_headers)
+file(MAKE_DIRECTORY ${VELMORA_WEB_GLTF_HEADERS})
+foreach(header tiny_gltf.h nlohmann stb)
+  file(CREATE_LINK /usr/include/${header} ${VELMORA_WEB_GLTF_HEADERS}/${header} SYMBOLIC)
+endforeach()
+add_library(velmora_tinygltf INTERFACE)
+target_include_directories(velmora_tinygltf SYSTEM INTERFACE ${VELMORA_WEB_GLTF_HEADERS})
+velmora_backend_headers(tiny_gltf.h nlohmann)
+
 # stb: Debian's libstb carries the implementations on the desktop; here one unit does.
 velmora_third_party_library(velmora_stb ${CMAKE_SOURCE_DIR}/platform/web/stb_implementations.c)
 target_include_directories(velmora_stb SYSTEM PUBLIC /usr/include/stb)

@@ -40,7 +40,8 @@ std::optional<std::string> objectValue(GameObject& object, const std::string& me
     if (member == "tag") return object.tag();
     if (member == "active") return boolText(object.activeSelf());
     if (member == "position") return formatValue({object.transform().position()});
-    if (member == "rotation") return formatValue({object.transform().eulerAngles()});
+    // Adding zero turns a -0 (a rounding's sign, no angle) into the 0 a file would hold.
+    if (member == "rotation") return formatValue({object.transform().eulerAngles() + Vec3{0}});
     const size_t dot = member.find('.');
     if (dot == std::string::npos) {
         error = "expected Class.field, tag, active, position or rotation after ':' in " + path +

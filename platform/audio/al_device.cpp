@@ -12,9 +12,11 @@ namespace velmora {
 std::unique_ptr<AlDevice> AlDevice::openOutput() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) throw std::runtime_error("no sound device opens");
-    // The device's own limiter stands in for ours, which only a loopback mix passes.
+    // The device's own limiter stands in for ours, which only a loopback mix passes. An
+    // OpenAL without one (a browser's) refuses a context that asks for it.
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return std::make_unique<AlDevice>(device, nullptr, attributes);
+    const bool limits = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter");
+    return std::make_unique<AlDevice>(device, nullptr, limits ? attributes : nullptr);
 }
 
 std::unique_ptr<AlDevice> AlDevice::openLoopback() {

@@ -64,12 +64,13 @@ test("a first visit: tap to start, consent, the menu leads into the house at Eas
     const door = "@Doors/KitchenDoor/Leaf";
     assert.equal(await inspect(page, `${door}:DoorOpenClosed.doorOpen`), "false");
     // The keys push the on-screen stick, as a desktop browser's player would walk.
-    // Up against the kitchen's threshold, the door is within a tap's reach.
+    // On the way the flashlight fails and holds the player still for a while (a scare
+    // of the corridor); then he walks on to within a tap's reach of the door.
     await page.keyboard.down("w");
     await waitFor(page, "the player to reach the kitchen door", async () => {
       const [, , z] = JSON.parse(await inspect(page, "@Player:position"));
-      return z < 79.6;
-    }, 40000);
+      return z < 78.5;
+    }, 60000);
     await page.keyboard.up("w");
     await sleep(300);
     await tap(page, door);

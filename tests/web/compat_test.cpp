@@ -14,6 +14,7 @@
 #include "platform/web/compat/std/coroutine"
 #include "platform/web/compat/std/source_location"
 #include "platform/web/compat/velmora/float_chars.h"
+#include "platform/web/compat/velmora/range_algorithms.h"
 
 namespace {
 
@@ -142,6 +143,26 @@ TEST(WebCompat, ReadingNumbersAgreesWithTheStandard) {
             EXPECT_EQ(ours, theirs) << '"' << s << '"';
         }
     }
+}
+
+TEST(WebCompat, WholeRangeAlgorithmsAnswerAsTheStandardOnes) {
+    const std::vector<std::string> names = {"door_open", "chase_theme", "door_slam", "chase_theme"};
+    namespace compat = velmora::compat;
+    const auto isDoor = [](const std::string& n) { return n.starts_with("door"); };
+    EXPECT_EQ(compat::find_range{}(names, "door_slam"), std::ranges::find(names, "door_slam"));
+    EXPECT_EQ(compat::find_range{}(names, "none"), names.end());
+    EXPECT_EQ(compat::find_if_range{}(names, isDoor), std::ranges::find_if(names, isDoor));
+    EXPECT_EQ(compat::count_range{}(names, "chase_theme"), 2);
+    EXPECT_EQ(compat::count_if_range{}(names, isDoor), std::ranges::count_if(names, isDoor));
+    EXPECT_TRUE(compat::any_of_range{}(names, isDoor));
+    EXPECT_FALSE(compat::all_of_range{}(names, isDoor));
+    EXPECT_FALSE(compat::none_of_range{}(names, isDoor));
+    EXPECT_EQ(*compat::min_element_range{}(names), *std::ranges::min_element(names));
+    EXPECT_EQ(*compat::max_element_range{}(names), *std::ranges::max_element(names));
+    std::vector<int> ours = {3, 1, 2}, theirs = ours;
+    compat::sort_range{}(ours, std::greater<>());
+    std::ranges::sort(theirs, std::greater<>());
+    EXPECT_EQ(ours, theirs);
 }
 
 }  // namespace
