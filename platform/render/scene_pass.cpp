@@ -162,6 +162,13 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     program_.set(at_.viewProjection, viewProjection);
     program_.set(at_.shadowMatrix, shadowMatrix);
     setFrame(camera, settings);
+    // A material without a map leaves its unit as it was, perhaps holding the picture
+    // the last frame's later passes read, which this pass draws into: a loop that
+    // WebGL refuses to draw at all.
+    for (int unit : {kBaseUnit, kNormalUnit, kSurfaceUnit, kEmissionUnit}) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     shadows_.bind(kShadowUnit);
 
     collect(camera, viewProjection);

@@ -28,8 +28,9 @@ export async function startBrowser(folder) {
   return { browser, address, close };
 }
 
-// A phone's screen in CSS pixels, on its side, at the phone's pixel ratio.
-export async function phonePage(browser, { width = 960, height = 540, pixelRatio = 2 } = {}) {
+// A phone's screen in CSS pixels, on its side, at the phone's pixel ratio. The size is a
+// small phone's, which software rendering draws fast enough for a test's walk.
+export async function phonePage(browser, { width = 640, height = 360, pixelRatio = 2, quiet = false } = {}) {
   const page = await browser.newPage();
   await page.emulate({
     viewport: { width, height, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true, isLandscape: true },
@@ -37,6 +38,7 @@ export async function phonePage(browser, { width = 960, height = 540, pixelRatio
   });
   page.on("pageerror", (error) => console.error("page error:", error.message));
   page.on("console", (message) => {
+    if (quiet) return;
     if (message.type() === "error" || message.type() === "warn") console.error("page:", message.text());
   });
   return page;
@@ -84,6 +86,7 @@ export async function openGame(page, address) {
 }
 
 export async function tapToStart(page) {
-  await page.touchscreen.tap(480, 270);
+  const { width, height } = page.viewport();
+  await page.touchscreen.tap(width / 2, height / 2);
   await page.waitForFunction(() => document.getElementById("cover").classList.contains("gone"));
 }

@@ -83,15 +83,19 @@ test("a first visit: tap to start, consent, the menu leads into the house at Eas
     const yaw = async () => JSON.parse(await inspect(page, "@Player:rotation"))[1];
     const before = await yaw();
     const client = await page.target().createCDPSession();
+    const { width, height } = page.viewport();
     const finger = (type, x) =>
-      client.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y: 300, id: 7 }] });
-    await finger("touchStart", 700);
+      client.send("Input.dispatchTouchEvent", {
+        type,
+        touchPoints: type === "touchEnd" ? [] : [{ x: x * width, y: 0.55 * height, id: 7 }],
+      });
+    await finger("touchStart", 0.7);
     await framesPass(page, 2);
-    for (let x = 720; x <= 860; x += 20) {
+    for (let x = 0.72; x <= 0.9; x += 0.02) {
       await finger("touchMove", x);
       await framesPass(page);
     }
-    await finger("touchEnd", 860);
+    await finger("touchEnd", 0.9);
     await framesPass(page, 2);
     const after = await yaw();
     const turned = Math.abs(((after - before + 540) % 360) - 180);

@@ -24,7 +24,7 @@ function downloadSizes() {
 async function firstFrameAfterOpening(browser, address, scene) {
   const times = [];
   for (let i = 0; i < 3; ++i) {
-    const page = await phonePage(browser, { pixelRatio: 1 });
+    const page = await phonePage(browser, { pixelRatio: 1, quiet: true });
     await openGame(page, address);
     await page.waitForFunction((s) => s in velmoraPage.firstFrameAt, {}, scene);
     times.push(await page.evaluate((s) => velmoraPage.firstFrameAt[s], scene));
@@ -33,8 +33,8 @@ async function firstFrameAfterOpening(browser, address, scene) {
   return median(times);
 }
 
-async function processMemory(page) {
-  const client = await page.target().createCDPSession();
+async function processMemory(browser) {
+  const client = await browser.target().createCDPSession();
   const { processInfo } = await client.send("SystemInfo.getProcessInfo");
   const resident = (pid) => {
     try {
@@ -50,7 +50,7 @@ async function processMemory(page) {
 }
 
 async function houseFrameRate(browser, address, width, height) {
-  const page = await phonePage(browser, { width, height, pixelRatio: 1 });
+  const page = await phonePage(browser, { width, height, pixelRatio: 1, quiet: true });
   await openGame(page, address);
   await tapToStart(page);
   await sleep(3000);
@@ -61,7 +61,7 @@ async function houseFrameRate(browser, address, width, height) {
     wasm: wasmMemory.buffer.byteLength,
     javascript: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
-  const processes = await processMemory(page);
+  const processes = await processMemory(browser);
   await page.close();
   return { fps: ((end.frames - start.frames) * 1000) / (end.at - start.at), memory, processes };
 }

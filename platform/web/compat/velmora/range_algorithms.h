@@ -8,13 +8,13 @@
 
 namespace velmora::compat {
 
-#define VELMORA_COMPAT_RANGE_ALGORITHM(name)                                        \
-    struct name##_range {                                                           \
-        template <class Range, class... Arguments>                                  \
-        constexpr auto operator()(Range&& range, Arguments&&... arguments) const {  \
-            return std::name(std::begin(range), std::end(range),                    \
-                             std::forward<Arguments>(arguments)...);                \
-        }                                                                           \
+#define VELMORA_COMPAT_RANGE_ALGORITHM(name)                                       \
+    struct name##_range {                                                          \
+        template <class Range, class... Arguments>                                 \
+        constexpr auto operator()(Range&& range, Arguments&&... arguments) const { \
+            return std::name(std::begin(range), std::end(range),                   \
+                             std::forward<Arguments>(arguments)...);               \
+        }                                                                          \
     };
 
 VELMORA_COMPAT_RANGE_ALGORITHM(find)
