@@ -2,6 +2,7 @@
 // build-web/. Each step checks what the game says of itself through the page's hooks
 // and keeps a screenshot in SHOTS (default build-web/screenshots) to be looked at.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
@@ -24,7 +25,7 @@ async function tap(page, objectPath) {
 const audioStates = (page) =>
   page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
 
-test("a first visit: tap to start, consent, the menu leads into the house at Easy", async (t) => {
+test("a first visit: tap to start, consent and brightness, the menu leads into the house at Easy", async (t) => {
   const page = await phonePage(browser);
 
   await t.test("the page waits for a tap, which starts the sound", async () => {
@@ -40,8 +41,11 @@ test("a first visit: tap to start, consent, the menu leads into the house at Eas
     await sleep(500);
     await shoot(page, "02-consent");
     await tap(page, "@Canvas/GDPRmenu/Accept");
-    await waitFor(page, "the menu's buttons", () => active(page, "@Canvas/MenuButtons"));
     assert.equal(await active(page, "@Canvas/GDPRmenu"), false);
+    // A first start then asks for the screen's brightness, once.
+    await waitFor(page, "the brightness screen", () => active(page, "@Canvas/Calibration"));
+    await tap(page, "@Canvas/Calibration/Done");
+    await waitFor(page, "the menu's buttons", () => active(page, "@Canvas/MenuButtons"));
     await sleep(500);
     await shoot(page, "03-menu");
   });
@@ -103,13 +107,23 @@ test("a first visit: tap to start, consent, the menu leads into the house at Eas
     await shoot(page, "07-turned");
   });
 
-  await t.test("a reload keeps the consent answer", async () => {
+  await t.test("the back gesture is the phone's back key: the game pauses and asks", async () => {
+    await page.evaluate(() => history.back());
+    await waitFor(page, "the quit dialog", () => active(page, "@Dialogs/QuitGameMenu"), 10000);
+    assert.equal(await inspect(page, "time.scale"), "0");
+    assert.equal(await page.evaluate(() => history.state && history.state.velmora), true,
+                 "the page keeps a step of history for the next back gesture");
+    await shoot(page, "08-back-gesture");
+  });
+
+  await t.test("a reload keeps the consent and brightness answers", async () => {
     await page.reload();
     await openGame(page, page.url());
     await tapToStart(page);
     await sleep(1000);
-    await shoot(page, "08-menu-after-reload");
+    await shoot(page, "09-menu-after-reload");
     assert.equal(await inspect(page, "@Canvas/GDPRmenu:active"), "false");
+    assert.equal(await inspect(page, "@Canvas/Calibration:active"), "false");
     await waitFor(page, "the menu's buttons", () => active(page, "@Canvas/MenuButtons"), 5000);
   });
   await page.close();
@@ -121,6 +135,30 @@ test("the attic level starts from the address", async () => {
   await tapToStart(page);
   await sleep(2000);
   assert.equal(await page.evaluate(() => velmoraPage.scene), "Vind");
-  await shoot(page, "09-attic");
+  await shoot(page, "10-attic");
   await page.close();
+});
+
+// Where the game put the keys, pages, potions and crowbars: what the seed decides first.
+const kLayouts = [
+  ...[1, 2, 3].map((n) => `@Population/Keys/keyPlace${n}:active`),
+  ...[1, 2, 3, 4].map((n) => `@Population/Pages/bookPagePlace${n}:active`),
+  ...[1, 2, 3].map((n) => `@Population/Potions/potionPlace${n}:active`),
+  ...[1, 2, 3, 4, 5, 6].map((n) => `@Population/CrowBars/crowBarPlace${n}:active`),
+];
+const desktopGame = process.env.DESKTOP_GAME || "build/velmora";
+
+test("a seed lays out the same game as on the desktop", { skip: !fs.existsSync(desktopGame) && `no ${desktopGame}` }, async () => {
+  for (const seed of [13, 7, 2024]) {
+    const prints = kLayouts.flatMap((query) => ["--print", query]);
+    const desktop = execFileSync(desktopGame, ["--headless", "--scene", "Scen", "--difficulty", "easy",
+                                               "--seed", String(seed), "--frames", "3", ...prints], { encoding: "utf8" });
+    const page = await phonePage(browser);
+    await openGame(page, `${address}?scene=Scen&difficulty=easy&seed=${seed}`);
+    await framesPass(page, 3);
+    const browserSays = [];
+    for (const query of kLayouts) browserSays.push(`${query} = ${await inspect(page, query)}`);
+    await page.close();
+    assert.deepEqual(browserSays, desktop.trim().split("\n"), `seed ${seed}`);
+  }
 });
