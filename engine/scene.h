@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/backend_key.h"
@@ -528,13 +530,35 @@ class Scene {
     int batchDepth_ = 0;
     bool anyPending_ = false;
     std::uint64_t structureChanges_ = 0;
+    // The components of a class, as a lookup by class last found them; good until
+    // components come or go (game code asks for the main camera every frame).
+    struct OfClass {
+        std::uint64_t at = 0;
+        std::vector<Component*> found;
+    };
+    template <class T>
+    const std::vector<Component*>& ofClass() const;
+    mutable std::map<std::type_index, OfClass> ofClass_;
+    std::uint64_t componentChanges_ = 1;
 };
 
 template <class T>
+const std::vector<Component*>& Scene::ofClass() const {
+    OfClass& cached = ofClass_[std::type_index(typeid(T))];
+    if (cached.at != componentChanges_) {
+        cached.found.clear();
+        for (Component* c : components_) {
+            if (dynamic_cast<T*>(c)) cached.found.push_back(c);
+        }
+        cached.at = componentChanges_;
+    }
+    return cached.found;
+}
+
+template <class T>
 T* Scene::findObjectOfType() const {
-    for (Component* c : components_) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    for (Component* c : ofClass<T>()) {
+        if (c->isActiveAndEnabled()) return dynamic_cast<T*>(c);
     }
     return nullptr;
 }
@@ -542,9 +566,8 @@ T* Scene::findObjectOfType() const {
 template <class T>
 std::vector<T*> Scene::findObjectsOfType() const {
     std::vector<T*> all;
-    for (Component* c : components_) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* typed = dynamic_cast<T*>(c)) all.push_back(typed);
+    for (Component* c : ofClass<T>()) {
+        if (c->isActiveAndEnabled()) all.push_back(dynamic_cast<T*>(c));
     }
     return all;
 }

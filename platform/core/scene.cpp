@@ -30,6 +30,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 
 void Scene::registerComponent(Component& component, BackendKey) {
     components_.push_back(&component);
+    ++componentChanges_;
     for (auto& list : callees_) list.push_back(&component);
     unstarted_.push_back(&component);
     if (component.movesItsObject()) noteStructureChange();
@@ -209,6 +210,7 @@ void Scene::destroyNow(GameObject& object) {
 
 template <class Gone>
 void Scene::forgetComponents(Gone gone) {
+    ++componentChanges_;
     std::erase_if(components_, gone);
     std::erase_if(batch_, gone);
     std::erase_if(unstarted_, gone);

@@ -189,6 +189,19 @@ TEST_F(Lifecycle, EachMomentReachesTheComponentsWithCodeForItInCreationOrder) {
               (std::vector<std::string>{"C.update", "E.update", "B.lateUpdate", "C.lateUpdate"}));
 }
 
+TEST_F(Lifecycle, LookupsByClassSeeWhatCameAndWentSinceTheLastOne) {
+    Scene& scene = engine.scene();
+    Recorder& a = add("A");
+    EXPECT_EQ(scene.findObjectsOfType<Recorder>(), std::vector<Recorder*>{&a});
+    Recorder& b = add("B");
+    EXPECT_EQ(scene.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{&a, &b}));
+    a.destroy(a.gameObject());
+    engine.step();
+    EXPECT_EQ(scene.findObjectsOfType<Recorder>(), std::vector<Recorder*>{&b});
+    b.setEnabled(false);
+    EXPECT_EQ(scene.findObjectOfType<Recorder>(), nullptr);
+}
+
 // Follows a reference that is never set.
 class Careless : public Component {
   public:
