@@ -43,8 +43,8 @@ def door_handle():
         # A tall plate, the knob on its stem above the keyhole.
         shapes.box(bm, game(0, -0.05, z), (0.06, 0.006, 0.22), bevel=0.002)
         stem = [game(0, 0.0, z), game(0, 0.0, z + face * 0.04)]
-        shapes.tube(bm, stem, [0.009, 0.009], segments=8)
-        knob = bmesh.ops.create_uvsphere(bm, u_segments=12, v_segments=8, radius=0.028)
+        shapes.tube(bm, stem, [0.009, 0.009], segments=6)
+        knob = bmesh.ops.create_uvsphere(bm, u_segments=10, v_segments=6, radius=0.028)
         for v in knob["verts"]:
             v.co += game(0, 0.0, z + face * 0.055)
         # The keyhole: a round hole over a slot, black against the plate.

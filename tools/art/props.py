@@ -19,17 +19,17 @@ def key():
     # The bow: a ring lying flat, with a trefoil of smaller rings inside it.
     for cx, r in ((0.0, 0.045),):
         ring = [game(-0.09 + cx + r * math.cos(t), 0.012, r * math.sin(t))
-                for t in [i * 2 * math.pi / 20 for i in range(21)]]
-        shapes.tube(bm, ring, [0.009] * len(ring), segments=6)
+                for t in [i * 2 * math.pi / 14 for i in range(15)]]
+        shapes.tube(bm, ring, [0.009] * len(ring), segments=5)
     for k in range(3):
         a = k * 2 * math.pi / 3
         c = (-0.09 + 0.018 * math.cos(a), 0.018 * math.sin(a))
         loop = [game(c[0] + 0.014 * math.cos(t), 0.012, c[1] + 0.014 * math.sin(t))
-                for t in [i * 2 * math.pi / 12 for i in range(13)]]
-        shapes.tube(bm, loop, [0.004] * len(loop), segments=4)
+                for t in [i * 2 * math.pi / 8 for i in range(9)]]
+        shapes.tube(bm, loop, [0.004] * len(loop), segments=3)
     # The shaft with a collar, and the bit with its teeth at the end.
-    shapes.tube(bm, [game(-0.045, 0.012, 0), game(0.15, 0.012, 0)], [0.008, 0.007], segments=8)
-    shapes.tube(bm, [game(-0.04, 0.012, 0), game(-0.025, 0.012, 0)], [0.013, 0.013], segments=8)
+    shapes.tube(bm, [game(-0.045, 0.012, 0), game(0.15, 0.012, 0)], [0.008, 0.007], segments=6)
+    shapes.tube(bm, [game(-0.04, 0.012, 0), game(-0.025, 0.012, 0)], [0.013, 0.013], segments=6)
     shapes.box(bm, game(0.13, 0.012, -0.025), (0.035, 0.035, 0.012))
     for tooth in (0.117, 0.143):
         shapes.box(bm, game(tooth, 0.012, -0.047), (0.01, 0.014, 0.012))
@@ -44,18 +44,18 @@ def potion():
     bm = bmesh.new()
     # A round flask with a long neck and a lip.
     rings = [(0.0, 0.03), (0.01, 0.065)]
-    for i in range(1, 10):
-        t = i / 10 * math.pi
+    for i in range(1, 7):
+        t = i / 7 * math.pi
         rings.append((0.08 - 0.075 * math.cos(t), 0.085 * math.sin(t) + 0.001))
     rings += [(0.17, 0.022), (0.23, 0.019), (0.24, 0.026), (0.25, 0.02)]
-    shapes.lathe(bm, rings, segments=20, cap_top=True, cap_bottom=True)
+    shapes.lathe(bm, rings, segments=12, cap_top=True, cap_bottom=True)
     bottle = shapes.object_from("Bottle", bm, glass)
     bm = bmesh.new()
-    shapes.lathe(bm, [(0.235, 0.017), (0.265, 0.019), (0.29, 0.016)], segments=10, cap_top=True)
+    shapes.lathe(bm, [(0.235, 0.017), (0.265, 0.019), (0.29, 0.016)], segments=8, cap_top=True)
     shapes.object_from("Cork", bm, cork, parent=bottle)
     # A paper label tied round the belly.
     bm = bmesh.new()
-    shapes.lathe(bm, [(0.06, 0.09), (0.1, 0.09)], segments=20)
+    shapes.lathe(bm, [(0.06, 0.09), (0.1, 0.09)], segments=12)
     bmesh.ops.delete(bm, geom=[f for f in bm.faces if f.calc_center_median().y > -0.02], context="FACES")
     shapes.object_from("Label", bm, label, parent=bottle)
     shapes.export("potion")

@@ -122,8 +122,9 @@ def strand(bm, i, top, width, front_length, back_length):
     length = front_length * random.uniform(0.75, 1.0) if in_front else back_length * random.uniform(0.75, 1.0)
     out = Vector((root.x, root.y, 0)).normalized() if root.xy.length else Vector((0, -1, 0))
     points, radii = [], []
-    for k in range(7):
-        t = k / 6
+    # Five rings a lock: more are lost on a phone's screen and cost every figure dearly.
+    for k in range(5):
+        t = k / 4
         spread = width * (0.3 + 0.45 * math.sqrt(t))
         sway = noise.noise(Vector((i * 0.7, t * 3, 0.3))) * width * 0.35 * t
         p = root + out * spread * (1.4 if in_front else 1.0) + Vector((sway, 0, -length * t))
