@@ -1,5 +1,5 @@
 """The house's surfaces (wallpaper, floorboards, plaster and the doors' panels, each
-with its normal map) and the eight pages of the book.
+with its normal map), the eight pages of the book and the menu room's painted signs.
 Usage: python3 textures.py OUTDIR"""
 
 import os
@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
 import pages  # noqa: E402
 import pictures  # noqa: E402
+import signs  # noqa: E402
 
 out = sys.argv[1]
 for name, (colour, height), strength in (
@@ -20,3 +21,15 @@ for name, (colour, height), strength in (
     pictures.save(pictures.normal_map(height, strength), out, name + "_normal")
 for i in range(8):
     pictures.save(pages.page(i), out, "page%d" % (i + 1))
+
+CREAM = (0.78, 0.72, 0.58)
+for seed, (name, word, paint) in enumerate((
+    ("sign_play", "PLAY", (0.72, 0.07, 0.04)),
+    ("sign_help", "HELP", CREAM),
+    ("sign_highscore", "HIGHSCORE", CREAM),
+    ("sign_back", "BACK", CREAM),
+    ("sign_ok", "OK", CREAM),
+)):
+    pictures.save(signs.sign(word, paint, seed + 1), out, name)
+pictures.save(signs.speaker(True), out, "speaker_on")
+pictures.save(signs.speaker(False), out, "speaker_off")
