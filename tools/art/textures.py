@@ -1,11 +1,13 @@
 """The house's surfaces (wallpaper, floorboards, plaster and the doors' panels, each
-with its normal map), the eight pages of the book and the menu room's painted signs.
+with its normal map), the eight pages of the book, the face of the face scares and the menu room's painted
+signs.
 Usage: python3 textures.py OUTDIR"""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
+import faces  # noqa: E402
 import pages  # noqa: E402
 import pictures  # noqa: E402
 import signs  # noqa: E402
@@ -21,6 +23,7 @@ for name, (colour, height), strength in (
     pictures.save(pictures.normal_map(height, strength), out, name + "_normal")
 for i in range(8):
     pictures.save(pages.page(i), out, "page%d" % (i + 1))
+pictures.save(faces.screen_face(), out, "screen_face")
 
 CREAM = (0.78, 0.72, 0.58)
 for seed, (name, word, paint) in enumerate((
