@@ -18,11 +18,11 @@ std::shared_ptr<AnimationClip> swingClip(const std::string& name, float degrees)
         clip->tracks.push_back(
             {part,
              AnimationTrack::Property::LocalRotation,
-             {{0, {degrees, 0, 0}}, {0.5f, {-degrees, 0, 0}}, {1, {degrees, 0, 0}}}});
+             {{0, {degrees, 0, 0, 0}}, {0.5f, {-degrees, 0, 0, 0}}, {1, {degrees, 0, 0, 0}}}});
     }
     clip->tracks.push_back({"Body",
                             AnimationTrack::Property::LocalPosition,
-                            {{0, {0, 1, 0}}, {0.5f, {0, 0.95f, 0}}, {1, {0, 1, 0}}}});
+                            {{0, {0, 1, 0, 0}}, {0.5f, {0, 0.95f, 0, 0}}, {1, {0, 1, 0, 0}}}});
     clip->events.push_back({0.5f, "step", 0});
     return clip;
 }

@@ -16,18 +16,28 @@ enum class WrapMode { Once, Loop, ClampForever };
 
 struct AnimationKey {
     float time = 0;
-    Vec3 value{0, 0, 0};  // the active flag is x > 0.5
+    // Euler degrees, a position or a scale in xyz; a quaternion (x, y, z, w) on an
+    // orientation track; the active flag is x > 0.5.
+    Vec4 value{0, 0, 0, 0};
+    // Cubic spline keys only: the slopes arriving at and leaving the key, per second.
+    Vec4 inTangent{0, 0, 0, 0};
+    Vec4 outTangent{0, 0, 0, 0};
 };
 
 struct AnimationTrack {
-    enum class Property { LocalPosition, LocalRotation, LocalScale, Active };
+    // LocalRotation keys are Euler degrees (our own clip files); LocalOrientation keys
+    // are quaternions (clips read from models).
+    enum class Property { LocalPosition, LocalRotation, LocalScale, Active, LocalOrientation };
+    enum class Interpolation { Linear, Step, CubicSpline };
     std::string path;  // "" for the animated object, else "Child/Grandchild"
     Property property = Property::LocalPosition;
     std::vector<AnimationKey> keys;  // sorted by time
+    Interpolation interpolation = Interpolation::Linear;
 
-    // Linear between keys, held before the first and after the last; rotations are
-    // Euler degrees, interpolated per axis so that a key at 360 means a whole turn.
-    Vec3 sample(float time) const;
+    // Between keys as the interpolation says, held before the first and after the
+    // last. Euler rotations go per axis, so that a key at 360 means a whole turn;
+    // orientations take the shorter way round and come out of unit length.
+    Vec4 sample(float time) const;
 };
 
 struct AnimationEvent {

@@ -2,6 +2,7 @@
 // Triangle meshes, shared by rendering and by mesh colliders. The built-in shapes are
 // loaded as assets by name: "box", "plane", "quad", "sphere", "capsule", "cylinder".
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@ struct Mesh {
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
     std::vector<std::uint32_t> indices;  // three per triangle
+    // A skinned mesh's: for each vertex four joints of its skin, and their weights,
+    // which sum to 1.
+    std::vector<std::array<std::uint16_t, 4>> joints;
+    std::vector<Vec4> weights;
 };
 
 // A built-in shape by name, or nullptr for any other name. All are centred on the

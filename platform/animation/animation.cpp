@@ -10,8 +10,23 @@ namespace velmora {
 
 // --- AnimationTrack ----------------------------------------------------------------------
 
-Vec3 AnimationTrack::sample(float time) const {
-    if (keys.empty()) return {0, 0, 0};
+namespace {
+
+Quat quaternion(Vec4 v) {
+    return {v.w, v.x, v.y, v.z};
+}
+
+// The cubic Hermite curve through two keys `span` seconds apart, at `t` from 0 to 1.
+Vec4 hermite(const AnimationKey& a, const AnimationKey& b, float span, float t) {
+    const float t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent +
+           (-2 * t3 + 3 * t2) * b.value + (t3 - t2) * span * b.inTangent;
+}
+
+}  // namespace
+
+Vec4 AnimationTrack::sample(float time) const {
+    if (keys.empty()) return {0, 0, 0, 0};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
@@ -20,7 +35,20 @@ Vec3 AnimationTrack::sample(float time) const {
     const AnimationKey& a = *(next - 1);
     const float span = b.time - a.time;
     const float t = span > 0 ? (time - a.time) / span : 1.0f;
-    return a.value + (b.value - a.value) * t;
+    const bool orientation = property == Property::LocalOrientation;
+    switch (interpolation) {
+        case Interpolation::Step:
+            return a.value;
+        case Interpolation::CubicSpline: {
+            const Vec4 v = hermite(a, b, span, t);
+            return orientation && glm::length(v) > 0 ? glm::normalize(v) : v;
+        }
+        case Interpolation::Linear:
+            break;
+    }
+    if (!orientation) return a.value + (b.value - a.value) * t;
+    const Quat q = glm::slerp(quaternion(a.value), quaternion(b.value), t);
+    return {q.x, q.y, q.z, q.w};
 }
 
 // --- Animation: the calls game code makes ------------------------------------------------
@@ -294,6 +322,9 @@ struct Contribution {
 
 Contribution& contributionFor(std::vector<Contribution>& all, Transform* target,
                               AnimationTrack::Property property) {
+    // Euler and quaternion tracks on one object blend into one rotation.
+    if (property == AnimationTrack::Property::LocalOrientation)
+        property = AnimationTrack::Property::LocalRotation;
     for (Contribution& c : all) {
         if (c.target == target && c.property == property) return c;
     }
@@ -301,11 +332,13 @@ Contribution& contributionFor(std::vector<Contribution>& all, Transform* target,
 }
 
 void add(Contribution& c, const AnimationTrack& track, float time, float weight) {
-    const Vec3 value = track.sample(time);
+    const Vec4 value = track.sample(time);
     c.weight += weight;
     switch (track.property) {
-        case AnimationTrack::Property::LocalRotation: {
-            Quat q = euler(value);
+        case AnimationTrack::Property::LocalRotation:
+        case AnimationTrack::Property::LocalOrientation: {
+            Quat q = track.property == AnimationTrack::Property::LocalRotation ? euler(Vec3(value))
+                                                                               : quaternion(value);
             // Blend along the shorter way round.
             if (glm::dot(q, c.rotation) < 0) q = -q;
             c.rotation += q * weight;
@@ -315,7 +348,7 @@ void add(Contribution& c, const AnimationTrack& track, float time, float weight)
             if (weight > c.strongest) c.strongest = weight, c.active = value.x > 0.5f;
             break;
         default:
-            c.sum += value * weight;
+            c.sum += Vec3(value) * weight;
     }
 }
 
@@ -332,7 +365,8 @@ void apply(const Contribution& c) {
         case AnimationTrack::Property::LocalScale:
             t.setLocalScale(c.sum * scale + t.localScale() * keep);
             break;
-        case AnimationTrack::Property::LocalRotation: {
+        case AnimationTrack::Property::LocalRotation:
+        case AnimationTrack::Property::LocalOrientation: {
             Quat current = t.localRotation();
             if (glm::dot(current, c.rotation) < 0) current = -current;
             const Quat blended = c.rotation + current * keep;

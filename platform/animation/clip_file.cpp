@@ -12,14 +12,20 @@ namespace {
 
 class ClipReader {
   public:
-    explicit ClipReader(const std::string& origin) : yaml_(origin) {}
+    ClipReader(const std::string& origin, const ModelSource& models)
+        : yaml_(origin), models_(models) {}
 
     AnimationClip clip(const std::string& text) const {
         const YAML::Node root = yaml_.parse(text);
-        yaml_.onlyKeys(root, {"name", "length", "wrapMode", "tracks", "events"});
+        yaml_.onlyKeys(root,
+                       {"name", "length", "wrapMode", "tracks", "events", "model", "animation"});
         AnimationClip c;
+        if (root["model"]) c = modelAnimation(root);
         if (root["name"]) c.name = yaml_.text(root["name"]);
-        c.length = yaml_.number(yaml_.required(root, "length"));
+        // A model's animation brings its own length; the file may set the one the
+        // game's timing needs.
+        if (!root["model"] || root["length"])
+            c.length = yaml_.number(yaml_.required(root, "length"));
         if (c.length <= 0) yaml_.fail(root["length"], "a clip's length is above 0");
         if (root["wrapMode"]) {
             c.wrapMode = yaml_.choice<WrapMode>(root["wrapMode"],
@@ -37,6 +43,24 @@ class ClipReader {
     }
 
   private:
+    // The tracks and length of the model's animation, which the file names.
+    AnimationClip modelAnimation(const YAML::Node& root) const {
+        const YAML::Node modelName = root["model"];
+        const std::string wanted = yaml_.text(yaml_.required(root, "animation"));
+        if (!models_) yaml_.fail(modelName, "no models can be read here");
+        std::shared_ptr<const Model> model;
+        try {
+            model = models_(yaml_.text(modelName));
+        } catch (const AssetError& e) {
+            yaml_.fail(modelName, e.what());
+        }
+        for (const auto& animation : model->animations) {
+            if (animation->name == wanted) return *animation;
+        }
+        yaml_.fail(root["animation"],
+                   "model " + model->name + " has no animation '" + wanted + "'");
+    }
+
     AnimationTrack track(const YAML::Node& node) const {
         using P = AnimationTrack::Property;
         yaml_.onlyKeys(node, {"path", "property", "keys"});
@@ -64,7 +88,7 @@ class ClipReader {
         if (p == AnimationTrack::Property::Active) {
             k.value.x = yaml_.flag(value) ? 1.0f : 0.0f;
         } else {
-            k.value = yaml_.vector(value);
+            k.value = Vec4(yaml_.vector(value), 0);
         }
         return k;
     }
@@ -80,20 +104,24 @@ class ClipReader {
     }
 
     YamlReader yaml_;
+    const ModelSource& models_;
 };
 
 }  // namespace
 
-AnimationClip parseAnimationClip(const std::string& text, const std::string& origin) {
-    return ClipReader(origin).clip(text);
+AnimationClip parseAnimationClip(const std::string& text, const std::string& origin,
+                                 const ModelSource& models) {
+    return ClipReader(origin, models).clip(text);
 }
 
-std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& file) {
+std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& file,
+                                                 const ModelSource& models) {
     std::ifstream in(file);
     if (!in) return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
-    auto clip = std::make_shared<AnimationClip>(parseAnimationClip(text.str(), file.string()));
+    auto clip =
+        std::make_shared<AnimationClip>(parseAnimationClip(text.str(), file.string(), models));
     if (clip->name.empty()) clip->name = file.stem().string();
     return clip;
 }

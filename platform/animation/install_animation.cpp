@@ -7,8 +7,11 @@ namespace velmora {
 
 void installAnimation(Engine& engine, const RunOptions&) {
     engine.registry().add<Animation>("Animation");
-    engine.assets().addLoader<AnimationClip>([](const std::string& name) {
-        return loadAnimationClip(assetsDir() / "clips" / (name + ".yaml"));
+    engine.assets().addLoader<AnimationClip>([&engine](const std::string& name) {
+        const ModelSource models = [&engine](const std::string& model) {
+            return std::shared_ptr<const Model>(engine.assets().load<Model>(model));
+        };
+        return loadAnimationClip(assetsDir() / "clips" / (name + ".yaml"), models);
     });
     engine.install(std::make_unique<AnimationPlayers>());
 }

@@ -7,7 +7,9 @@
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
@@ -24,6 +26,40 @@ Vec3 mirrored(Vec3 v) {
 Quat mirrored(Quat q) {
     return {q.w, q.x, -q.y, -q.z};
 }
+// A quaternion key (x, y, z, w), or its slope: mirroring is linear in the components.
+Vec4 mirroredQuaternion(Vec4 q) {
+    return {q.x, -q.y, -q.z, q.w};
+}
+Mat4 mirrored(const Mat4& m) {
+    const Mat4 flip = glm::scale(Mat4(1), Vec3(-1, 1, 1));
+    return flip * m * flip;
+}
+
+template <class T>
+bool finite(const T& v) {
+    for (int i = 0; i < T::length(); ++i) {
+        if (!std::isfinite(v[i])) return false;
+    }
+    return true;
+}
+bool finite(const Mat4& m) {
+    return finite(m[0]) && finite(m[1]) && finite(m[2]) && finite(m[3]);
+}
+
+const char* elementName(int type) {
+    switch (type) {
+        case TINYGLTF_TYPE_SCALAR:
+            return "numbers";
+        case TINYGLTF_TYPE_VEC2:
+            return "pairs";
+        case TINYGLTF_TYPE_VEC3:
+            return "triples";
+        case TINYGLTF_TYPE_VEC4:
+            return "quadruples";
+        default:
+            return "4 x 4 matrices";
+    }
+}
 
 class GltfReader {
   public:
@@ -36,6 +72,9 @@ class GltfReader {
         const int sceneIndex = gltf_.defaultScene >= 0 ? gltf_.defaultScene : 0;
         if (gltf_.scenes.empty()) fail("holds no scene");
         for (int root : at(gltf_.scenes, sceneIndex, "scene").nodes) addNode(model, root, -1, 0);
+        bindSkins(model);
+        for (const tinygltf::Animation& source : gltf_.animations)
+            model.animations.push_back(animation(source, model));
         return model;
     }
 
@@ -60,6 +99,7 @@ class GltfReader {
         if (source.mesh >= 0) node.surfaces = surfaces(source.mesh);
         model.nodes.push_back(std::move(node));
         const int self = static_cast<int>(model.nodes.size()) - 1;
+        modelIndex_.emplace(index, self);
         for (int child : source.children) addNode(model, child, self, depth + 1);
     }
 
@@ -85,6 +125,159 @@ class GltfReader {
         if (source.scale.size() == 3) node.scale = Vec3(glm::make_vec3(source.scale.data()));
     }
 
+    // The model's index of the file's node; a node outside the scene is no use.
+    int modelNode(int fileIndex, const std::string& user) const {
+        const auto found = modelIndex_.find(fileIndex);
+        if (found == modelIndex_.end())
+            fail(user + " refers to node " + std::to_string(fileIndex) +
+                 ", which is not in the scene");
+        return found->second;
+    }
+
+    void bindSkins(Model& model) {
+        std::map<int, int> made;  // the file's skin -> the model's
+        for (const auto& [fileIndex, self] : modelIndex_) {
+            const int skinIndex = gltf_.nodes[size_t(fileIndex)].skin;
+            if (skinIndex < 0) continue;
+            ModelNode& node = model.nodes[size_t(self)];
+            if (!made.contains(skinIndex)) {
+                made[skinIndex] = int(model.skins.size());
+                model.skins.push_back(skin(skinIndex));
+            }
+            node.skin = made[skinIndex];
+            const size_t jointCount = model.skins[size_t(node.skin)].joints.size();
+            for (const ModelSurface& surface : node.surfaces)
+                checkBinding(node, *surface.mesh, jointCount);
+        }
+    }
+
+    void checkBinding(const ModelNode& node, const Mesh& mesh, size_t jointCount) const {
+        if (mesh.joints.empty())
+            fail("node " + node.name + " has a skin but mesh " + mesh.name + " has no joints");
+        for (const auto& joints : mesh.joints) {
+            for (std::uint16_t j : joints) {
+                if (j >= jointCount)
+                    fail("mesh " + mesh.name + " names joint " + std::to_string(j) +
+                         " of a skin of " + std::to_string(jointCount));
+            }
+        }
+    }
+
+    ModelSkin skin(int index) const {
+        const tinygltf::Skin& source = at(gltf_.skins, index, "skin");
+        const std::string who =
+            "skin " + (source.name.empty() ? std::to_string(index) : source.name);
+        if (source.joints.empty()) fail(who + " has no joints");
+        ModelSkin made;
+        for (int joint : source.joints) made.joints.push_back(modelNode(joint, who));
+        if (source.inverseBindMatrices < 0) {
+            made.inverseBinds.assign(made.joints.size(), Mat4(1));
+            return made;
+        }
+        for (const Mat4& m : floats<Mat4>(source.inverseBindMatrices, TINYGLTF_TYPE_MAT4,
+                                          "inverse bind matrices")) {
+            if (!finite(m)) fail(who + " has an inverse bind matrix that is not finite");
+            made.inverseBinds.push_back(mirrored(m));
+        }
+        if (made.inverseBinds.size() != made.joints.size())
+            fail(who + " has " + std::to_string(made.inverseBinds.size()) +
+                 " inverse bind matrices for " + std::to_string(made.joints.size()) + " joints");
+        return made;
+    }
+
+    std::shared_ptr<const AnimationClip> animation(const tinygltf::Animation& source,
+                                                   const Model& model) const {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = source.name.empty() ? "animation" + std::to_string(model.animations.size())
+                                         : source.name;
+        clip->length = 0;
+        const std::string who = "animation " + clip->name;
+        for (const tinygltf::AnimationChannel& channel : source.channels) {
+            // Morph targets are not read, so their weights have nothing to move.
+            if (channel.target_path == "weights") continue;
+            AnimationTrack track =
+                this->track(channel, at(source.samplers, channel.sampler, "sampler"), who);
+            track.path = pathOf(model, modelNode(channel.target_node, who));
+            clip->length = std::max(clip->length, track.keys.back().time);
+            clip->tracks.push_back(std::move(track));
+        }
+        return clip;
+    }
+
+    AnimationTrack track(const tinygltf::AnimationChannel& channel,
+                         const tinygltf::AnimationSampler& sampler, const std::string& who) const {
+        using P = AnimationTrack::Property;
+        using I = AnimationTrack::Interpolation;
+        static const std::map<std::string, P> kProperties{{"translation", P::LocalPosition},
+                                                          {"rotation", P::LocalOrientation},
+                                                          {"scale", P::LocalScale}};
+        static const std::map<std::string, I> kInterpolations{
+            {"LINEAR", I::Linear}, {"STEP", I::Step}, {"CUBICSPLINE", I::CubicSpline}};
+        const auto property = kProperties.find(channel.target_path);
+        if (property == kProperties.end())
+            fail(who + " moves '" + channel.target_path + "', which is no node placement");
+        const auto interpolation =
+            kInterpolations.find(sampler.interpolation.empty() ? "LINEAR" : sampler.interpolation);
+        if (interpolation == kInterpolations.end())
+            fail(who + " has an interpolation '" + sampler.interpolation + "'");
+        AnimationTrack track;
+        track.property = property->second;
+        track.interpolation = interpolation->second;
+        const std::vector<float> times =
+            floats<float>(sampler.input, TINYGLTF_TYPE_SCALAR, "key times");
+        if (times.empty()) fail(who + " has a channel with no keys");
+        for (size_t i = 0; i < times.size(); ++i) {
+            if (!std::isfinite(times[i]) || times[i] < 0 || (i > 0 && times[i] <= times[i - 1]))
+                fail(who + " has key times that are not finite, rising and from 0 on");
+        }
+        const std::vector<Vec4> values = keyValues(sampler.output, track.property);
+        const size_t perKey = track.interpolation == I::CubicSpline ? 3 : 1;
+        if (values.size() != times.size() * perKey)
+            fail(who + " has " + std::to_string(values.size()) + " values for " +
+                 std::to_string(times.size()) + " key times");
+        for (const Vec4& v : values) {
+            if (!finite(v)) fail(who + " has a value that is not finite");
+        }
+        for (size_t i = 0; i < times.size(); ++i) {
+            AnimationKey key;
+            key.time = times[i];
+            if (perKey == 3) {
+                key.inTangent = values[3 * i];
+                key.value = values[3 * i + 1];
+                key.outTangent = values[3 * i + 2];
+            } else {
+                key.value = values[i];
+            }
+            if (track.property == P::LocalOrientation && glm::length(key.value) < 1e-6f)
+                fail(who + " has a rotation of no length");
+            track.keys.push_back(key);
+        }
+        return track;
+    }
+
+    // The output's values in the engine's axes, each in a Vec4.
+    std::vector<Vec4> keyValues(int accessor, AnimationTrack::Property property) const {
+        std::vector<Vec4> out;
+        if (property == AnimationTrack::Property::LocalOrientation) {
+            for (const Vec4& q : floats<Vec4>(accessor, TINYGLTF_TYPE_VEC4, "rotation keys"))
+                out.push_back(mirroredQuaternion(q));
+            return out;
+        }
+        const bool position = property == AnimationTrack::Property::LocalPosition;
+        for (const Vec3& v :
+             floats<Vec3>(accessor, TINYGLTF_TYPE_VEC3, "translation and scale keys"))
+            out.emplace_back(position ? mirrored(v) : v, 0);
+        return out;
+    }
+
+    static std::string pathOf(const Model& model, int index) {
+        std::string path = model.nodes[size_t(index)].name;
+        for (int up = model.nodes[size_t(index)].parent; up >= 0;
+             up = model.nodes[size_t(up)].parent)
+            path = model.nodes[size_t(up)].name + "/" + path;
+        return path;
+    }
+
     std::vector<ModelSurface> surfaces(int meshIndex) {
         if (auto known = meshes_.find(meshIndex); known != meshes_.end()) return known->second;
         const tinygltf::Mesh& source = at(gltf_.meshes, meshIndex, "mesh");
@@ -106,8 +299,7 @@ class GltfReader {
     std::vector<Out> floats(int accessorIndex, int type, const char* what) const {
         const tinygltf::Accessor& accessor = at(gltf_.accessors, accessorIndex, "accessor");
         if (accessor.type != type || accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
-            fail(std::string(what) + " are not floating-point " +
-                 (type == TINYGLTF_TYPE_VEC2 ? "pairs" : "triples"));
+            fail(std::string(what) + " are not floating-point " + elementName(type));
         std::vector<Out> out(accessor.count);
         const size_t width = sizeof(Out);
         eachElement(accessor, width, [&](size_t i, const unsigned char* bytes) {
@@ -170,9 +362,11 @@ class GltfReader {
             for (Vec2 uv : floats<Vec2>(uvs, TINYGLTF_TYPE_VEC2, "texture coordinates"))
                 mesh->uvs.push_back({uv.x, 1 - uv.y});
         }
+        readSkinning(primitive, *mesh);
         const size_t count = mesh->positions.size();
         const auto fits = [count](size_t n) { return n == count || n == 0; };
-        if (!fits(mesh->normals.size()) || !fits(mesh->uvs.size()))
+        if (!fits(mesh->normals.size()) || !fits(mesh->uvs.size()) || !fits(mesh->joints.size()) ||
+            mesh->joints.size() != mesh->weights.size())
             fail("mesh " + mesh->name + " has attributes of different lengths");
         if (primitive.indices >= 0) {
             mesh->indices = indices(primitive.indices);
@@ -189,6 +383,40 @@ class GltfReader {
         if (mesh->normals.empty()) mesh->normals = smoothNormals(*mesh);
         if (mesh->uvs.empty()) mesh->uvs.assign(count, Vec2{0, 0});
         return mesh;
+    }
+
+    // Four joints a vertex and their weights, made to sum to 1.
+    void readSkinning(const tinygltf::Primitive& primitive, Mesh& mesh) const {
+        const int joints = attribute(primitive, "JOINTS_0");
+        const int weights = attribute(primitive, "WEIGHTS_0");
+        if (joints < 0 && weights < 0) return;
+        if (joints < 0 || weights < 0)
+            fail("mesh " + mesh.name + " has joints or weights without the other");
+        if (attribute(primitive, "JOINTS_1") >= 0)
+            fail("mesh " + mesh.name + " bends a vertex with more than four joints");
+        mesh.joints = jointIndices(joints, mesh.name);
+        for (Vec4 w : floats<Vec4>(weights, TINYGLTF_TYPE_VEC4, "weights")) {
+            const float sum = w.x + w.y + w.z + w.w;
+            if (!finite(w) || glm::any(glm::lessThan(w, Vec4(0))) || !(sum > 1e-6f))
+                fail("mesh " + mesh.name + " has a vertex whose weights are not positive");
+            mesh.weights.push_back(w / sum);
+        }
+    }
+
+    std::vector<std::array<std::uint16_t, 4>> jointIndices(int accessorIndex,
+                                                           const std::string& mesh) const {
+        const tinygltf::Accessor& accessor = at(gltf_.accessors, accessorIndex, "accessor");
+        const int type = accessor.componentType;
+        if (accessor.type != TINYGLTF_TYPE_VEC4 || (type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+                                                    type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT))
+            fail("mesh " + mesh + " has joints that are not four whole numbers");
+        const bool wide = type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+        std::vector<std::array<std::uint16_t, 4>> out(accessor.count);
+        eachElement(accessor, wide ? 8 : 4, [&](size_t i, const unsigned char* b) {
+            for (size_t k = 0; k < 4; ++k)
+                out[i][k] = wide ? std::uint16_t(b[2 * k] | b[2 * k + 1] << 8) : b[k];
+        });
+        return out;
     }
 
     static std::vector<Vec3> smoothNormals(const Mesh& mesh) {
@@ -253,6 +481,7 @@ class GltfReader {
     std::string file_;
     std::map<int, std::vector<ModelSurface>> meshes_;
     std::map<int, std::shared_ptr<Texture>> textures_;
+    std::map<int, int> modelIndex_;  // the file's node -> the model's
 };
 
 bool decodePicture(tinygltf::Image* image, int, std::string* error, std::string*, int, int,

@@ -20,6 +20,22 @@ void attribute(GLuint index, GLint size, size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
+std::vector<Vertex> packed(const Mesh& mesh, Vec3& boundsCentre, float& boundsRadius) {
+    std::vector<Vertex> out(mesh.positions.size());
+    Vec3 low{0, 0, 0}, high{0, 0, 0};
+    if (!mesh.positions.empty()) low = high = mesh.positions[0];
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i].position = mesh.positions[i];
+        out[i].normal = i < mesh.normals.size() ? mesh.normals[i] : Vec3{0, 1, 0};
+        out[i].uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{0, 0};
+        low = glm::min(low, mesh.positions[i]);
+        high = glm::max(high, mesh.positions[i]);
+    }
+    boundsCentre = (low + high) * 0.5f;
+    boundsRadius = glm::length(high - low) * 0.5f;
+    return out;
+}
+
 }  // namespace
 
 GlMesh::GlMesh(const Mesh& mesh)
@@ -27,23 +43,12 @@ GlMesh::GlMesh(const Mesh& mesh)
       vertices_(generateGl<GlBuffer>(glGenBuffers)),
       indices_(generateGl<GlBuffer>(glGenBuffers)),
       indexCount_(static_cast<GLsizei>(mesh.indices.size())) {
-    std::vector<Vertex> packed(mesh.positions.size());
-    Vec3 low{0, 0, 0}, high{0, 0, 0};
-    if (!mesh.positions.empty()) low = high = mesh.positions[0];
-    for (size_t i = 0; i < packed.size(); ++i) {
-        packed[i].position = mesh.positions[i];
-        packed[i].normal = i < mesh.normals.size() ? mesh.normals[i] : Vec3{0, 1, 0};
-        packed[i].uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{0, 0};
-        low = glm::min(low, mesh.positions[i]);
-        high = glm::max(high, mesh.positions[i]);
-    }
-    boundsCentre_ = (low + high) * 0.5f;
-    boundsRadius_ = glm::length(high - low) * 0.5f;
-
+    const std::vector<Vertex> vertices = packed(mesh, boundsCentre_, boundsRadius_);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(Vertex)),
-                 packed.data(), GL_STATIC_DRAW);
+    // A skinned mesh is written again every frame it is drawn.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), mesh.joints.empty() ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
@@ -52,6 +57,13 @@ GlMesh::GlMesh(const Mesh& mesh)
     attribute(1, 3, offsetof(Vertex, normal));
     attribute(2, 2, offsetof(Vertex, uv));
     glBindVertexArray(0);
+}
+
+void GlMesh::update(const Mesh& mesh) {
+    const std::vector<Vertex> vertices = packed(mesh, boundsCentre_, boundsRadius_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                    vertices.data());
 }
 
 void GlMesh::draw(RenderStats& stats) const {

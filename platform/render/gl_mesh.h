@@ -12,6 +12,9 @@ class GlMesh {
     GlMesh() = default;
     explicit GlMesh(const Mesh& mesh);
 
+    // New positions and normals for the same vertices (a skinned mesh bent anew).
+    void update(const Mesh& mesh);
+
     void draw(RenderStats& stats) const;
     // A sphere around every vertex, in the mesh's own space, for culling.
     Vec3 boundsCentre() const { return boundsCentre_; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/model.h"
+
 namespace velmora {
 
 namespace {
@@ -99,8 +101,7 @@ void ScenePass::gather(const Scene& scene) {
     for (const MeshRenderer* renderer : scene.findObjectsOfType<MeshRenderer>()) {
         const MeshFilter* filter = renderer->gameObject().find<MeshFilter>();
         if (!filter || !filter->mesh) continue;
-        const GlMesh& mesh =
-            meshes_.get(filter->mesh.shared(), [](const Mesh& m) { return GlMesh(m); });
+        const GlMesh& mesh = meshFor(*renderer, *filter);
         const Mat4 model = renderer->transform().localToWorld();
         drawables_.push_back({renderer, &mesh, model, Vec3(model * Vec4(mesh.boundsCentre(), 1)),
                               mesh.boundsRadius() * largestScale(renderer->transform())});
@@ -113,6 +114,21 @@ void ScenePass::gather(const Scene& scene) {
                           Vec4(t.forward(), static_cast<float>(lightTypeCode(l->type))),
                           linear(l->color) * l->intensity, coneCosines(*l)});
     }
+}
+
+const GlMesh& ScenePass::meshFor(const MeshRenderer& renderer, const MeshFilter& filter) {
+    const auto upload = [](const Mesh& m) { return GlMesh(m); };
+    const Skin* skin = renderer.gameObject().find<Skin>();
+    if (!skin) return meshes_.get(filter.mesh.shared(), upload);
+    // Bent here, only for what is drawn: a run without a window never pays for it.
+    const std::shared_ptr<const Mesh> posed = skin->pose(*filter.mesh);
+    bool fresh = false;
+    GlMesh& mesh = meshes_.get(posed, [&](const Mesh& m) {
+        fresh = true;
+        return upload(m);
+    });
+    if (!fresh) mesh.update(*posed);
+    return mesh;
 }
 
 // The shadow-casting spot nearest the camera: the player's own flashlight.

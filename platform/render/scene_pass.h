@@ -45,6 +45,8 @@ class ScenePass {
     using LampChoice = std::vector<int>;
 
     void gather(const Scene& scene);
+    // The renderer's mesh on the graphics card; a skinned one bent to its joints now.
+    const GlMesh& meshFor(const MeshRenderer& renderer, const MeshFilter& filter);
     const Light* shadowCaster(const Camera& camera) const;
     void drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
                   RenderTarget& target, RenderStats& stats);

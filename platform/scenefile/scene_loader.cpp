@@ -464,7 +464,9 @@ void applyObjectProperties(GameObject& object, const Located& definition) {
 
 // The surfaces of a model node on `object`: the first on the object itself, any
 // further ones (a node drawn with several materials) on children of their own.
-void addSurfaces(GameObject& object, const ModelNode& node, SceneLoader::Context& context) {
+std::vector<GameObject*> addSurfaces(GameObject& object, const ModelNode& node,
+                                     SceneLoader::Context& context) {
+    std::vector<GameObject*> holders;
     for (size_t i = 0; i < node.surfaces.size(); ++i) {
         GameObject* holder = &object;
         if (i > 0) {
@@ -476,13 +478,36 @@ void addSurfaces(GameObject& object, const ModelNode& node, SceneLoader::Context
         holder->add<MeshFilter>().mesh =
             Asset<Mesh>(node.surfaces[i].mesh, node.surfaces[i].mesh->name);
         holder->add<MeshRenderer>().material = node.surfaces[i].material;
+        holders.push_back(holder);
+    }
+    return holders;
+}
+
+// Each skinned surface bends with the objects made for its skin's joints.
+void bindSkin(const std::vector<GameObject*>& holders, const Model& model, const ModelSkin& skin,
+              const std::map<int, GameObject*>& made, const Located& where) {
+    std::vector<Ref<Transform>> joints;
+    for (int joint : skin.joints) {
+        const auto found = made.find(joint);
+        if (found == made.end()) {
+            where.fail(model.name + ".glb: a skinned node bends with joint '" +
+                       model.nodes[size_t(joint)].name + "', which is not below this entry");
+        }
+        joints.emplace_back(found->second->transform());
+    }
+    for (GameObject* holder : holders) {
+        Skin& bent = holder->add<Skin>();
+        bent.joints = joints;
+        bent.inverseBinds = skin.inverseBinds;
     }
 }
 
 // Builds the nodes below `top` (-1: the model's roots) as children of `entry`, each on
 // the entry's layer.
-void addModelNodes(GameObject& entry, const Model& model, int top, SceneLoader::Context& context) {
+void addModelNodes(GameObject& entry, const Model& model, int top, const Located& where,
+                   SceneLoader::Context& context) {
     std::map<int, GameObject*> made{{top, &entry}};
+    std::vector<std::pair<int, std::vector<GameObject*>>> skinned;
     for (size_t i = 0; i < model.nodes.size(); ++i) {
         const ModelNode& node = model.nodes[i];
         const auto parent = made.find(node.parent);
@@ -494,9 +519,12 @@ void addModelNodes(GameObject& entry, const Model& model, int top, SceneLoader::
         object.transform().setLocalPosition(node.position);
         object.transform().setLocalRotation(node.rotation);
         object.transform().setLocalScale(node.scale);
-        addSurfaces(object, node, context);
+        std::vector<GameObject*> holders = addSurfaces(object, node, context);
+        if (node.skin >= 0) skinned.emplace_back(node.skin, std::move(holders));
         made[int(i)] = &object;
     }
+    for (const auto& [skin, holders] : skinned)
+        bindSkin(holders, model, model.skins[size_t(skin)], made, where);
 }
 
 // `model: NAME` makes the entry the model's root, its nodes below it; with `node: NODE`
@@ -513,14 +541,17 @@ void addModel(GameObject& entry, const Located& definition, SceneLoader::Context
     }
     const Located nodeName = definition.at("node");
     if (!nodeName.node) {
-        addModelNodes(entry, *model, -1, context);
+        addModelNodes(entry, *model, -1, name, context);
         return;
     }
     if (!nodeName.node.IsScalar()) nodeName.fail("expected a node name");
     for (size_t i = 0; i < model->nodes.size(); ++i) {
         if (model->nodes[i].name != nodeName.node.Scalar()) continue;
+        if (model->nodes[i].skin >= 0)
+            nodeName.fail(model->name + ".glb: node '" + nodeName.node.Scalar() +
+                          "' bends with a skin, so it is taken with the whole model");
         addSurfaces(entry, model->nodes[i], context);
-        addModelNodes(entry, *model, int(i), context);
+        addModelNodes(entry, *model, int(i), name, context);
         return;
     }
     nodeName.fail("model " + model->name + " has no node '" + nodeName.node.Scalar() + "'");

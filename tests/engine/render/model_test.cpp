@@ -10,11 +10,14 @@
 #include "platform/model/gltf_model.h"
 #include "platform/render/png.h"
 #include "platform/scenefile/scene_loader.h"
+#include "tests/support/glb.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
 namespace {
 
+using testing::append;
+using testing::glb;
 using testing::TestEngine;
 
 // One triangle (positions, normals, texture coordinates, three 16-bit indices) drawn
@@ -62,24 +65,6 @@ std::string fixtureJson(size_t pictureBytes) {
   "buffers": [{"byteLength": )" +
            std::to_string(104 + pictureBytes) + R"(}]
 })";
-}
-
-template <class T>
-void append(std::string& out, const T& value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-std::string glb(std::string json, std::string binary) {
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    binary.resize((binary.size() + 3) / 4 * 4, '\0');
-    std::string out = "glTF";
-    append(out, std::uint32_t{2});
-    append(out, std::uint32_t(12 + 8 + json.size() + 8 + binary.size()));
-    append(out, std::uint32_t(json.size()));
-    out += "JSON" + json;
-    append(out, std::uint32_t(binary.size()));
-    out += std::string("BIN\0", 4) + binary;
-    return out;
 }
 
 class Models : public ::testing::Test {
