@@ -49,12 +49,12 @@ std::string fixture(const Faults& f = {}) {
     const int positions = b.floats({0, 0, 0, 0, 2, 0, 0, 2, 0}, "VEC3", 3);
     const int joints = b.joints({0, 0, 0, 0, 1, std::uint8_t(f.extraJoint), 0, 0, 0, 1, 0, 0});
     const int weights = b.floats({f.firstWeight, 0, 0, 0, 1, 0, 0, 0, 0.5f, 0.5f, 0, 0}, "VEC4", 4);
-    std::vector<float> binds = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+    std::vector<float> binds = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0,  0, 1,
                                 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1};
     binds.resize(size_t(16 * f.inverseBinds));
     const int inverseBinds = b.floats(binds, "MAT4", 16);
-    const std::string input = f.firstTimes == "0, 1" ? std::to_string(times)
-                                                     : std::to_string(badTimes);
+    const std::string input =
+        f.firstTimes == "0, 1" ? std::to_string(times) : std::to_string(badTimes);
     const auto id = [](int i) { return std::to_string(i); };
     return b.file(R"(
   "scene": 0,
@@ -68,17 +68,24 @@ std::string fixture(const Faults& f = {}) {
     {"name": "Knee", "translation": [0, 1, 0], "rotation": [0, 0, 0.70710678, 0.70710678]}
   ],
   "meshes": [{"name": "body", "primitives": [{"attributes":
-      {"POSITION": )" + id(positions) + R"(, "JOINTS_0": )" + id(joints) +
-                  R"(, "WEIGHTS_0": )" + id(weights) + R"(}}]}],
-  "skins": [{"joints": [4, 5], "inverseBindMatrices": )" + id(inverseBinds) + R"(}],
+      {"POSITION": )" +
+                  id(positions) + R"(, "JOINTS_0": )" + id(joints) + R"(, "WEIGHTS_0": )" +
+                  id(weights) + R"(}}]}],
+  "skins": [{"joints": [4, 5], "inverseBindMatrices": )" +
+                  id(inverseBinds) + R"(}],
   "animations": [{"name": "swing",
-    "samplers": [{"input": )" + input + R"(, "output": )" + id(moves) + R"(},
-                 {"input": )" + id(times) + R"(, "output": )" + id(turns) +
+    "samplers": [{"input": )" +
+                  input + R"(, "output": )" + id(moves) + R"(},
+                 {"input": )" +
+                  id(times) + R"(, "output": )" + id(turns) +
                   R"(, "interpolation": "STEP"},
-                 {"input": )" + id(times) + R"(, "output": )" + id(grows) +
-                  R"(, "interpolation": ")" + f.interpolation + R"("},
-                 {"input": )" + id(times) + R"(, "output": )" + id(rolls) + R"(}],
-    "channels": [{"sampler": 0, "target": {"node": )" + id(f.target) +
+                 {"input": )" +
+                  id(times) + R"(, "output": )" + id(grows) + R"(, "interpolation": ")" +
+                  f.interpolation + R"("},
+                 {"input": )" +
+                  id(times) + R"(, "output": )" + id(rolls) + R"(}],
+    "channels": [{"sampler": 0, "target": {"node": )" +
+                  id(f.target) +
                   R"(, "path": "translation"}},
                  {"sampler": 1, "target": {"node": 1, "path": "rotation"}},
                  {"sampler": 2, "target": {"node": 1, "path": "scale"}},
@@ -90,9 +97,8 @@ class ModelMotion : public ::testing::Test {
   protected:
     ModelMotion() {
         std::filesystem::create_directories(dir);
-        engine.engine().assets().addLoader<Model>([this](const std::string& name) {
-            return readGltfModel(dir / (name + ".glb"), name);
-        });
+        engine.engine().assets().addLoader<Model>(
+            [this](const std::string& name) { return readGltfModel(dir / (name + ".glb"), name); });
     }
     ~ModelMotion() override { std::filesystem::remove_all(dir); }
 
@@ -103,9 +109,8 @@ class ModelMotion : public ::testing::Test {
         return engine.engine().assets().load<Model>(name);
     }
     AnimationClip clipFile(const std::string& text) {
-        return parseAnimationClip(text, "swing.yaml", [this](const std::string& name) {
-            return model(name);
-        });
+        return parseAnimationClip(text, "swing.yaml",
+                                  [this](const std::string& name) { return model(name); });
     }
 
     const std::filesystem::path dir =
@@ -218,8 +223,7 @@ TEST_F(ModelMotion, ABadAnimationOrSkinIsRefusedNamingTheFileAndTheFault) {
         EXPECT_NE(message.find("bad.glb: " + c.says), std::string::npos) << message;
     }
     write("rig", fixture());
-    const std::string message =
-        engine.refusal("objects:\n  - model: rig\n    node: Body\n");
+    const std::string message = engine.refusal("objects:\n  - model: rig\n    node: Body\n");
     EXPECT_NE(message.find("rig.glb: node 'Body' bends with a skin"), std::string::npos) << message;
     try {
         clipFile("model: rig\nanimation: dance\n");
