@@ -78,7 +78,7 @@ struct AnimationState {
     bool targetsResolved = false;
 };
 
-class Animation : public Component {
+class Animation final : public Component {
   public:
     static constexpr float kDefaultFade = 0.3f;
 

@@ -73,7 +73,7 @@ struct OneShot {
     std::uint64_t voice = 0;
 };
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
   public:
     Asset<AudioClip> clip;
     bool loop = false;

@@ -110,7 +110,7 @@ class RenderSettings : public Component {
     void apply();
 };
 
-class Camera : public Component {
+class Camera final : public Component {
   public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
@@ -183,7 +183,7 @@ struct Material {
 };
 
 // Draws the mesh of the MeshFilter on the same object.
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
   public:
     Material material;
     void fields(Fields& f) override;
@@ -191,7 +191,7 @@ class MeshRenderer : public Component {
 
 enum class LightType { Directional, Point, Spot };
 
-class Light : public Component {
+class Light final : public Component {
   public:
     LightType type = LightType::Point;
     float range = 10;      // point and spot: no light beyond it

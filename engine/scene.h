@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/backend_key.h"
@@ -383,11 +384,22 @@ std::string Ref<T>::targetKind() const {
     }
 }
 
+// A final class is found by its exact type, which is far cheaper than a cast that walks
+// the class tree of every component it passes; the engine's leaf components are final.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 template <class T>
 T* GameObject::find() const {
     for (auto& c : components_) {
         if (c->pendingDestroy_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (auto* typed = componentAs<T>(c.get())) return typed;
     }
     return nullptr;
 }
@@ -403,7 +415,7 @@ std::vector<T*> GameObject::findAll() const {
     std::vector<T*> all;
     for (auto& c : components_) {
         if (c->pendingDestroy_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) all.push_back(typed);
+        if (auto* typed = componentAs<T>(c.get())) all.push_back(typed);
     }
     return all;
 }
@@ -548,7 +560,7 @@ const std::vector<Component*>& Scene::ofClass() const {
     if (cached.at != componentChanges_) {
         cached.found.clear();
         for (Component* c : components_) {
-            if (dynamic_cast<T*>(c)) cached.found.push_back(c);
+            if (componentAs<T>(c)) cached.found.push_back(c);
         }
         cached.at = componentChanges_;
     }
@@ -558,7 +570,7 @@ const std::vector<Component*>& Scene::ofClass() const {
 template <class T>
 T* Scene::findObjectOfType() const {
     for (Component* c : ofClass<T>()) {
-        if (c->isActiveAndEnabled()) return dynamic_cast<T*>(c);
+        if (c->isActiveAndEnabled()) return static_cast<T*>(c);
     }
     return nullptr;
 }
@@ -567,7 +579,7 @@ template <class T>
 std::vector<T*> Scene::findObjectsOfType() const {
     std::vector<T*> all;
     for (Component* c : ofClass<T>()) {
-        if (c->isActiveAndEnabled()) all.push_back(dynamic_cast<T*>(c));
+        if (c->isActiveAndEnabled()) all.push_back(static_cast<T*>(c));
     }
     return all;
 }

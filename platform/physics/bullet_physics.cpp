@@ -7,6 +7,7 @@
 
 #include "engine/navigation.h"
 #include "platform/core/backend_access.h"
+#include "platform/physics/box_ray.h"
 
 namespace velmora {
 
@@ -371,6 +372,50 @@ class LayerRayCallback : public btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask_;
 };
 
+// Walks the broadphase along a ray as Bullet's own query does, but meets boxes, which
+// most colliders are, with the exact test; other shapes go through Bullet's.
+class ClosestRayWalk : public btBroadphaseRayCallback {
+  public:
+    ClosestRayWalk(const btVector3& from, const btVector3& to, LayerRayCallback& result)
+        : from_(from), to_(to), result_(result) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            meetBox(*object, static_cast<const btBoxShape&>(*shape));
+        } else {
+            btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from_),
+                                            btTransform(btMatrix3x3::getIdentity(), to_), object,
+                                            shape, object->getWorldTransform(), result_);
+        }
+        return true;
+    }
+
+  private:
+    void meetBox(const btCollisionObject& object, const btBoxShape& box) {
+        const auto entry =
+            enterBox(from_, to_, object.getWorldTransform(), box.getHalfExtentsWithMargin());
+        if (!entry || entry->fraction >= result_.m_closestHitFraction) return;
+        btCollisionWorld::LocalRayResult hit(&object, nullptr, entry->normal, entry->fraction);
+        result_.addSingleResult(hit, true);
+    }
+
+    btVector3 from_;
+    btVector3 to_;
+    LayerRayCallback& result_;
+};
+
 bool finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -401,7 +446,8 @@ bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float 
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + unit * range);
     LayerRayCallback callback(from, to, layerMask);
-    world_->rayTest(from, to, callback);
+    ClosestRayWalk walk(from, to, callback);
+    broadphase_->rayTest(from, to, walk);
     if (!callback.hasHit()) return false;
     hit.collider = bodyOf(callback.m_collisionObject)->collider;
     hit.point = fromBullet(callback.m_hitPointWorld);

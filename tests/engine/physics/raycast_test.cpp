@@ -119,6 +119,50 @@ TEST_F(Raycasts, ABadDirectionHitsNothingAndIsReportedOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+// A turned and tilted box, met on its faces at their exact places, missed beside its edge,
+// and not met from inside (as Bullet's own ray test has it).
+TEST(TurnedBoxes, AreMetExactlyOnTheirFaces) {
+    TestEngine engine;
+    engine.load(R"(
+objects:
+  - name: Box
+    position: [1, 2, 3]
+    rotation: [20, 30, 0]
+    components: [BoxCollider: {size: [2, 2, 4]}]
+)");
+    const Transform& box = engine.object("@Box").transform();
+    const auto world = [&](Vec3 local) { return box.position() + box.rotation() * local; };
+    const auto axis = [&](Vec3 local) { return box.rotation() * local; };
+    struct Case {
+        const char* what;
+        Vec3 start;      // in the box's own frame
+        Vec3 direction;  // likewise
+        float distance;  // 0 for no hit
+        Vec3 normal;
+    };
+    const Case cases[] = {
+        {"head on to the side", {-5, 0, 0}, {1, 0, 0}, 4, {-1, 0, 0}},
+        {"head on to the end", {0, 0, 6}, {0, 0, -1}, 4, {0, 0, 1}},
+        {"off centre onto the top", {0.5f, 4, -1.5f}, {0, -1, 0}, 3, {0, 1, 0}},
+        {"slanting onto the side", {-4, 0, -3}, {3, 0, 4}, 5, {-1, 0, 0}},
+        {"just beside the end", {-5, 0, 2.05f}, {1, 0, 0}, 0, {}},
+        {"from inside", {0, 0, 0}, {1, 0, 0}, 0, {}},
+        {"away from it", {-5, 0, 0}, {-1, 0, 0}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool found =
+            engine.engine().physics().raycast(world(c.start), axis(c.direction), hit, 100);
+        ASSERT_EQ(found, c.distance > 0);
+        if (!found) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        const Vec3 along = glm::normalize(c.direction);
+        EXPECT_LT(glm::length(hit.point - world(c.start + along * c.distance)), 1e-4f);
+        EXPECT_LT(glm::length(hit.normal - axis(c.normal)), 1e-4f);
+    }
+}
+
 TEST(MeshColliders, CollideWithTheirMeshAndAreLeftOutWithoutOne) {
     TestEngine engine;
     GameObject& ground = engine.scene().createObject("Ground");
