@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-std::optional<BoxEntry> enterBox(const btVector3& from, const btVector3& to,
-                                 const btTransform& box, const btVector3& halfExtents) {
+std::optional<BoxEntry> enterBox(const btVector3& from, const btVector3& to, const btTransform& box,
+                                 const btVector3& halfExtents) {
     const btTransform toLocal = box.inverse();
     const btVector3 start = toLocal(from);
     const btVector3 along = toLocal.getBasis() * (to - from);

@@ -15,7 +15,7 @@ struct BoxEntry {
 
 // The segment `from`..`to` against a box of `halfExtents` placed at `box`. A segment that
 // starts inside or on the box does not enter it, as Bullet's own test has it.
-std::optional<BoxEntry> enterBox(const btVector3& from, const btVector3& to,
-                                 const btTransform& box, const btVector3& halfExtents);
+std::optional<BoxEntry> enterBox(const btVector3& from, const btVector3& to, const btTransform& box,
+                                 const btVector3& halfExtents);
 
 }  // namespace velmora
