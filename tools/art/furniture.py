@@ -14,10 +14,6 @@ import shapes  # noqa: E402
 from shapes import game  # noqa: E402
 
 
-def dark_wood():
-    return shapes.material("DarkWood", (0.2, 0.12, 0.07), roughness=0.5)
-
-
 def legs(bm, w, d, h, thick, inset=0.0):
     for sx in (-1, 1):
         for sz in (-1, 1):
@@ -55,7 +51,7 @@ def crib():
 
 def bed():
     """2.2 long (x), 1.5 wide, the head at -x with a tall carved headboard."""
-    wood = dark_wood()
+    wood = shapes.dark_wood()
     linen = shapes.material("BedLinen", (0.5, 0.48, 0.44), roughness=0.95)
     bm = bmesh.new()
     w, d = 2.2, 1.5
@@ -76,14 +72,14 @@ def bed():
 
 
 def table_and_chair():
-    wood = dark_wood()
+    wood = shapes.dark_wood()
     bm = bmesh.new()
     legs(bm, 1.6, 0.9, 0.74, 0.07, inset=0.05)
     shapes.box(bm, game(0, 0.76, 0), (1.6, 0.9, 0.04), bevel=0.01)
     shapes.box(bm, game(0, 0.68, 0), (1.4, 0.7, 0.1))
     shapes.object_from("Table", bm, wood, smooth=False)
     shapes.export("table")
-    wood = dark_wood()
+    wood = shapes.dark_wood()
     bm = bmesh.new()
     legs(bm, 0.45, 0.45, 0.45, 0.04)
     shapes.box(bm, game(0, 0.46, 0), (0.45, 0.45, 0.03))
@@ -173,7 +169,7 @@ def picture_frame():
 
 def clock():
     """A long case clock 2.1 high, its face pale behind glass, its pendulum still."""
-    wood = dark_wood()
+    wood = shapes.dark_wood()
     face = shapes.material("ClockFace", (0.6, 0.56, 0.45), emission=(0.03, 0.03, 0.02), roughness=0.6)
     brass = shapes.material("Pendulum", (0.6, 0.45, 0.18), roughness=0.3)
     bm = bmesh.new()

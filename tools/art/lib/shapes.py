@@ -56,6 +56,11 @@ def material(name, color, emission=(0, 0, 0), roughness=0.8, picture=None, alpha
     return mat
 
 
+def dark_wood():
+    """The stained wood of the house's furniture, shared so that its pieces batch."""
+    return material("DarkWood", (0.2, 0.12, 0.07), roughness=0.5)
+
+
 def object_from(name, bm, mat=None, parent=None, origin=(0, 0, 0), smooth=True):
     """An object of the bmesh, its vertices given in the parent's space; the object
     sits at `origin` there, so its mesh is shifted by the origin."""
