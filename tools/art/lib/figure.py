@@ -135,12 +135,23 @@ def strand(bm, i, top, width, front_length, back_length):
     shapes.tube(bm, points, radii, segments=3, squash=(1.0, 0.35))
 
 
+def arm_joints(side, shoulder, upper, fore):
+    """The shoulder, elbow and wrist of an arm hanging from `shoulder` (a Vector, its x
+    for the figure's left)."""
+    sh = Vector((side * shoulder.x, 0, shoulder.z))
+    elbow = sh + Vector((side * 0.02, -0.05, -upper))
+    return sh, elbow, elbow + Vector((0, -0.07, -fore))
+
+
+def hand_tip(wrist, thickness):
+    """Where the longest finger of the hand at `wrist` ends."""
+    return wrist + Vector((0, -0.09, -0.25)) * thickness
+
+
 def arm(name, side, shoulder, root, upper, fore, thickness, skin):
     """An arm hanging from `shoulder` (a Vector, its x for the figure's left), grown
     out of the body at `root`, with a bony hand of long, hooked fingers."""
-    sh = Vector((side * shoulder.x, 0, shoulder.z))
-    elbow = sh + Vector((side * 0.02, -0.05, -upper))
-    wrist = elbow + Vector((0, -0.07, -fore))
+    sh, elbow, wrist = arm_joints(side, shoulder, upper, fore)
     start = Vector((side * root.x, 0, root.z))
     points = [start, sh + Vector((0, 0, 0.02)), sh.lerp(elbow, 0.5), elbow, elbow.lerp(wrist, 0.5), wrist]
     radii = [r * thickness for r in (0.06, 0.05, 0.034, 0.036, 0.028, 0.022)]
@@ -162,12 +173,18 @@ def arm(name, side, shoulder, root, upper, fore, thickness, skin):
     return obj
 
 
-def leg(name, side, hip, thigh, shin, thickness, skin):
-    """A bare leg from the hip (a Vector, its x for the figure's left), and its foot."""
+def leg_joints(side, hip, thigh, shin, thickness):
+    """The hip, knee, ankle and toe of a leg from `hip` (a Vector, its x for the
+    figure's left)."""
     top = Vector((side * hip.x, 0, hip.z))
     knee = top + Vector((0, -0.03, -thigh))
     ankle = knee + Vector((0, 0.03, -shin))
-    toe = ankle + Vector((0, -0.17, -0.06)) * thickness
+    return top, knee, ankle, ankle + Vector((0, -0.17, -0.06)) * thickness
+
+
+def leg(name, side, hip, thigh, shin, thickness, skin):
+    """A bare leg from the hip (a Vector, its x for the figure's left), and its foot."""
+    top, knee, ankle, toe = leg_joints(side, hip, thigh, shin, thickness)
     bm = bmesh.new()
     k = thickness
     shapes.tube(bm, [top, knee, ankle], [0.07 * k, 0.04 * k, 0.025 * k], segments=8)

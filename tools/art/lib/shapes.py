@@ -201,8 +201,10 @@ def subdivide(obj, levels=1):
     return mod
 
 
-def export(name):
-    """Writes what the scene holds as MODELS/name.glb and empties it for the next."""
+def export(name, animated=False):
+    """Writes what the scene holds as MODELS/name.glb and empties it for the next. An
+    `animated` model brings its armatures' actions, each only with the channels that
+    move."""
     bpy.ops.export_scene.gltf(
         filepath=os.path.join(MODELS, name + ".glb"),
         export_format="GLB",
@@ -214,7 +216,9 @@ def export(name):
         export_colors=False,
         export_cameras=False,
         export_lights=False,
-        export_animations=False,
+        export_animations=animated,
+        export_force_sampling=True,
+        export_optimize_animation_size=True,
         export_image_format="AUTO",
     )
     empty_scene()
