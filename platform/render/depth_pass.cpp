@@ -23,8 +23,12 @@ const char* const kFragmentShader = R"(void main() {}
 
 }  // namespace
 
+ShaderPair depthShaders() {
+    return {"depth", kVertexShader, kFragmentShader};
+}
+
 DepthPass::DepthPass()
-    : program_(kVertexShader, kFragmentShader),
+    : program_(depthShaders()),
       model_(program_.uniform("model")),
       viewProjection_(program_.uniform("viewProjection")) {}
 

@@ -22,4 +22,7 @@ class DepthPass {
     GLint model_, viewProjection_;
 };
 
+// The program the depth pass builds.
+ShaderPair depthShaders();
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "engine/math.h"
 #include "platform/render/gl_objects.h"
+#include "platform/render/shader_source.h"
 
 namespace velmora {
 
@@ -14,6 +15,7 @@ class GlProgram {
     // decides (shader_source.h). Throws std::runtime_error with the driver's message
     // when a shader does not build.
     GlProgram(std::string_view vertexBody, std::string_view fragmentBody);
+    explicit GlProgram(const ShaderPair& shaders) : GlProgram(shaders.vertex, shaders.fragment) {}
 
     void use() const { glUseProgram(program_.get()); }
     // -1 (which GL ignores) for a uniform the compiler optimised away. Looked up once

@@ -1,6 +1,7 @@
 #include "platform/render/post_pass.h"
 
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
@@ -19,7 +20,6 @@ uniform sampler2D scene;
 uniform vec2 texel;      // one pixel of the scene's picture
 uniform float hurt;      // 0..1
 uniform float lift;      // exponent on the picture: below 1 lifts the dim parts
-uniform bool scaled;     // the scene's picture is smaller than the screen
 uniform uint grainSeed;
 out vec4 fragment;
 
@@ -32,10 +32,15 @@ float noise(vec2 p) {
 }
 
 void main() {
-    vec3 c = scaled ? texture(scene, uv).rgb : texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
+#ifdef SCALED
+    vec3 c = texture(scene, uv).rgb;
+#else
+    vec3 c = texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
     vec2 centred = (uv - 0.5) * vec2(texel.y / texel.x, 1.0);
     float edge = clamp(dot(centred, centred) * 2.2, 0.0, 1.0);  // 0 at the middle, 1 at the corners
-    if (hurt > 0.0) {
+#ifdef HURT
+    {
         vec2 reach = texel * (2.0 + 10.0 * hurt) * edge;
         vec3 sum = c;
         for (int i = 0; i < 8; ++i) {
@@ -44,8 +49,11 @@ void main() {
         }
         c = mix(c, sum / 9.0, min(1.0, hurt * 2.0) * smoothstep(0.1, 0.6, edge));
     }
+#endif
     c *= 1.0 - 0.55 * edge * edge;
-    if (lift != 1.0) c = pow(c, vec3(lift));
+#ifdef LIFT
+    c = pow(c, vec3(lift));
+#endif
     // Grain in the middle tones only: black stays black and white stays white.
     c += (noise(gl_FragCoord.xy) - 0.5) * 0.16 * c * (1.0 - c);
     fragment = vec4(c, 1.0);
@@ -59,30 +67,47 @@ float liftFor(float brightness) {
 
 }  // namespace
 
-PostPass::PostPass()
-    : program_(kVertexShader, kFragmentShader),
-      scene_(program_.uniform("scene")),
-      texel_(program_.uniform("texel")),
-      hurt_(program_.uniform("hurt")),
-      lift_(program_.uniform("lift")),
-      grainSeed_(program_.uniform("grainSeed")),
-      scaled_(program_.uniform("scaled")),
-      empty_(generateGl<GlVertexArray>(glGenVertexArrays)) {}
+ShaderPair postShaders(int variant) {
+    return {"post " + std::to_string(variant), kVertexShader,
+            withSwitches({{"SCALED", (variant & PostPass::kScaled) != 0},
+                          {"HURT", (variant & PostPass::kHurt) != 0},
+                          {"LIFT", (variant & PostPass::kLift) != 0}},
+                         kFragmentShader)};
+}
+
+PostPass::Variant::Variant(int variant)
+    : program(postShaders(variant)),
+      scene(program.uniform("scene")),
+      texel(program.uniform("texel")),
+      hurt(program.uniform("hurt")),
+      lift(program.uniform("lift")),
+      grainSeed(program.uniform("grainSeed")) {}
+
+PostPass::PostPass() : empty_(generateGl<GlVertexArray>(glGenVertexArrays)) {}
+
+PostPass::Variant& PostPass::variant(int bits) {
+    std::unique_ptr<Variant>& v = variants_[static_cast<size_t>(bits)];
+    if (!v) v = std::make_unique<Variant>(bits);
+    return *v;
+}
 
 void PostPass::draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
                     std::uint64_t frame, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    program_.use();
+    const float lift = liftFor(settings.brightness());
+    const bool scaled = scene.width() != width || scene.height() != height;
+    Variant& v = variant((scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0) |
+                         (lift != 1 ? kLift : 0));
+    v.program.use();
     scene.bindColour(0);
-    program_.set(scene_, 0);
-    program_.set(texel_, Vec2{1.0f / static_cast<float>(scene.width()),
-                              1.0f / static_cast<float>(scene.height())});
-    program_.set(hurt_, settings.hurtBlur());
-    program_.set(lift_, liftFor(settings.brightness()));
-    program_.set(scaled_, scene.width() != width || scene.height() != height ? 1 : 0);
-    glUniform1ui(grainSeed_, static_cast<GLuint>(frame * 2654435761u));
+    v.program.set(v.scene, 0);
+    v.program.set(v.texel, Vec2{1.0f / static_cast<float>(scene.width()),
+                                1.0f / static_cast<float>(scene.height())});
+    v.program.set(v.hurt, settings.hurtBlur());
+    v.program.set(v.lift, lift);
+    glUniform1ui(v.grainSeed, static_cast<GLuint>(frame * 2654435761u));
     glBindVertexArray(empty_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     stats.countDraw(1);

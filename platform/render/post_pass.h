@@ -3,7 +3,9 @@
 // screen (render scale), darkens its edges, adds film grain, blurs its edge while the
 // player is hurt, and lifts the shadows by the player's brightness setting.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/render.h"
 #include "platform/render/gl_objects.h"
@@ -22,11 +24,26 @@ class PostPass {
     void draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
               std::uint64_t frame, RenderStats& stats);
 
+    // What a variant of the shader is built for, as bits: the scene's picture is smaller
+    // than the screen, the player is hurt, the brightness setting lifts the picture.
+    enum VariantBit : int { kScaled = 1, kHurt = 2, kLift = 4 };
+    static constexpr int kVariants = 8;
+
   private:
-    GlProgram program_;
-    GLint scene_, texel_, hurt_, lift_, grainSeed_, scaled_;
+    // Built when a frame first needs it.
+    struct Variant {
+        explicit Variant(int variant);
+        GlProgram program;
+        GLint scene, texel, hurt, lift, grainSeed;
+    };
+    Variant& variant(int bits);
+
+    std::array<std::unique_ptr<Variant>, kVariants> variants_;
     // The full-screen triangle is made in the vertex shader, but a vertex array must be bound.
     GlVertexArray empty_;
 };
+
+// The program of one variant (PostPass::VariantBit bits).
+ShaderPair postShaders(int variant);
 
 }  // namespace velmora

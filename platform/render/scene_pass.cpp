@@ -45,39 +45,52 @@ float largestScale(const Transform& t) {
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
 
+// Whether some pixel of the material may show a highlight bright enough for the shader
+// to keep: its own test, with the roughness map at its smoothest and the base colour
+// unmapped.
+bool showsHighlights(const Material& m) {
+    const float rough = m.metallicRoughnessMap ? 0 : std::clamp(m.roughness, 0.0f, 1.0f);
+    const float power = std::exp2(11 * (1 - rough) + 1);
+    const float shine = (1 - rough) * (1 - rough) * (power + 8) / 8;
+    const Vec3 colour = linear(m.color);
+    const float brightest = std::max({colour.r, colour.g, colour.b});
+    const float metal = std::clamp(m.metallic, 0.0f, 1.0f);
+    return shine * std::max(0.04f, 0.04f + (brightest - 0.04f) * metal) > 0.01f;
+}
+
 }  // namespace
 
-ScenePass::ScenePass() : program_(kVertex, kFragment) {
-    const auto u = [this](const char* name) { return program_.uniform(name); };
-    at_ = {u("model"),
-           u("normalMatrix"),
-           u("viewProjection"),
-           u("shadowMatrix"),
-           u("textureTransform"),
-           u("mapping"),
-           u("objectScale"),
-           u("cameraPosition"),
-           u("color"),
-           u("emission"),
-           u("maps"),
-           u("baseMap"),
-           u("normalMap"),
-           u("surfaceMap"),
-           u("emissionMap"),
-           u("shadowMap"),
-           u("normalScale"),
-           u("roughness"),
-           u("metallic"),
-           u("ambient"),
-           u("lightCount"),
-           u("lightPositionRange"),
-           u("lightDirectionType"),
-           u("lightColor"),
-           u("lightCone"),
-           u("shadowLight"),
-           u("fogMode"),
-           u("fogColor"),
-           u("fogParameters")};
+ScenePass::ScenePass() = default;
+
+ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) {
+    const auto u = [this](const char* name) { return program.uniform(name); };
+    at = {u("model"),
+          u("normalMatrix"),
+          u("viewProjection"),
+          u("shadowMatrix"),
+          u("textureTransform"),
+          u("mapping"),
+          u("objectScale"),
+          u("cameraPosition"),
+          u("color"),
+          u("emission"),
+          u("baseMap"),
+          u("normalMap"),
+          u("surfaceMap"),
+          u("emissionMap"),
+          u("shadowMap"),
+          u("normalScale"),
+          u("roughness"),
+          u("metallic"),
+          u("ambient"),
+          u("lightCount"),
+          u("lightPositionRange"),
+          u("lightDirectionType"),
+          u("lightColor"),
+          u("lightCone"),
+          u("fogMode"),
+          u("fogColor"),
+          u("fogParameters")};
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
@@ -149,11 +162,12 @@ const Light* ScenePass::shadowCaster(const Camera& camera) const {
 
 void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
                          RenderTarget& target, RenderStats& stats) {
+    ++view_;
     const Light* caster = shadowCaster(camera);
-    Mat4 shadowMatrix(0);
+    shadowMatrix_ = Mat4(0);
     shadowLamp_ = -1;
     if (caster) {
-        shadowMatrix = shadows_.render(*caster, drawables_, depth_, stats);
+        shadowMatrix_ = shadows_.render(*caster, drawables_, depth_, stats);
         for (size_t i = 0; i < lamps_.size(); ++i) {
             if (lamps_[i].light == caster) shadowLamp_ = static_cast<int>(i);
         }
@@ -173,11 +187,7 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     // Our triangles wind clockwise seen from the front.
     glFrontFace(GL_CW);
 
-    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
-    program_.use();
-    program_.set(at_.viewProjection, viewProjection);
-    program_.set(at_.shadowMatrix, shadowMatrix);
-    setFrame(camera, settings);
+    viewProjection_ = camera.projectionMatrix() * camera.viewMatrix();
     // A material without a map leaves its unit as it was, perhaps holding the picture
     // the last frame's later passes read, which this pass draws into: a loop that
     // WebGL refuses to draw at all.
@@ -187,55 +197,36 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     }
     shadows_.bind(kShadowUnit);
 
-    collect(camera, viewProjection);
+    collect(camera, settings);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    depth_.draw(viewProjection, opaqueDrawables_, stats);
+    depth_.draw(viewProjection_, opaqueDrawables_, stats);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    program_.use();
-    for (const Item& item : opaque_) drawItem(*item.drawable, textures, stats);
+    // The depths are all in, so the order no longer matters: one variant after another.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.features < b.features; });
+    for (const Item& item : opaque_) drawItem(item, camera, settings, textures, stats);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : seeThrough_) drawItem(*item.drawable, textures, stats);
+    for (const Item& item : seeThrough_) drawItem(item, camera, settings, textures, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void ScenePass::setFrame(const Camera& camera, const Renderer& settings) {
-    program_.set(at_.cameraPosition, camera.transform().position());
-    program_.set(at_.ambient, linear(settings.ambientLight()) * settings.ambientIntensity());
-    program_.set(at_.baseMap, kBaseUnit);
-    program_.set(at_.normalMap, kNormalUnit);
-    program_.set(at_.surfaceMap, kSurfaceUnit);
-    program_.set(at_.emissionMap, kEmissionUnit);
-    program_.set(at_.shadowMap, kShadowUnit);
-    setFog(settings.fog());
-    uploaded_.assign(1, -2);  // matches no choice, so the first item uploads its lamps
-}
-
-void ScenePass::setFog(const FogSettings& fog) {
-    const int mode = !fog.enabled                       ? -1
-                     : fog.mode == FogMode::Linear      ? 0
-                     : fog.mode == FogMode::Exponential ? 1
-                                                        : 2;
-    program_.set(at_.fogMode, mode);
-    program_.set(at_.fogColor, linear(fog.color));
-    program_.set(at_.fogParameters, Vec3{fog.density, fog.startDistance, fog.endDistance});
-}
-
-void ScenePass::collect(const Camera& camera, const Mat4& viewProjection) {
+void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     opaque_.clear();
     seeThrough_.clear();
-    const Frustum frustum(viewProjection);
+    const Frustum frustum(viewProjection_);
     const Vec3 eye = camera.transform().position();
     for (const Drawable& d : drawables_) {
         if (!frustum.sees(d)) continue;
-        const Item item{&d, distance(eye, d.centre)};
+        const LampChoice lamps = chooseLamps(d);
+        const Item item{&d, distance(eye, d.centre), lamps, featuresOf(d, lamps, settings)};
         (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
     }
     std::sort(opaque_.begin(), opaque_.end(),
@@ -246,72 +237,114 @@ void ScenePass::collect(const Camera& camera, const Mat4& viewProjection) {
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-void ScenePass::chooseLamps(const Drawable& d, LampChoice& into) const {
-    into.clear();
+ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d) {
     const auto gap = [&](int i) {
         const Lamp& lamp = lamps_[static_cast<size_t>(i)];
         if (lamp.light->type == LightType::Directional) return -1e30f;
         return distance(d.centre, lamp.position) - lamp.range - d.radius;
     };
+    reaching_.clear();
     for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {
-        if (gap(i) < 0) into.push_back(i);
+        if (gap(i) < 0) reaching_.push_back(i);
     }
-    std::stable_sort(into.begin(), into.end(), [&](int a, int b) {
+    std::stable_sort(reaching_.begin(), reaching_.end(), [&](int a, int b) {
         if ((a == shadowLamp_) != (b == shadowLamp_)) return a == shadowLamp_;
         return gap(a) < gap(b);
     });
-    if (into.size() > static_cast<size_t>(kMaxLights)) into.resize(kMaxLights);
+    LampChoice choice;
+    choice.count = std::min(static_cast<int>(reaching_.size()), kMaxLights);
+    std::copy_n(reaching_.begin(), choice.count, choice.index.begin());
+    return choice;
 }
 
-void ScenePass::setLamps(const LampChoice& choice) {
+int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
+                          const Renderer& settings) const {
+    const Material& m = d.renderer->material;
+    const auto when = [](bool on, int bit) { return on ? bit : 0; };
+    return when(static_cast<bool>(m.mainTexture), kBaseMap) |
+           when(static_cast<bool>(m.normalMap), kNormalMap) |
+           when(static_cast<bool>(m.metallicRoughnessMap), kSurfaceMap) |
+           when(static_cast<bool>(m.emissionMap), kEmissionMap) |
+           when(lamps.count > 0 && showsHighlights(m), kHighlights) |
+           when(settings.fog().enabled, kFog) |
+           when(lamps.count > 0 && lamps.index[0] == shadowLamp_, kShadowed);
+}
+
+ScenePass::LitProgram& ScenePass::use(int features, const Camera& camera,
+                                      const Renderer& settings) {
+    std::unique_ptr<LitProgram>& lit = programs_[static_cast<size_t>(features)];
+    if (!lit) lit = std::make_unique<LitProgram>(features);
+    lit->program.use();
+    if (lit->view != view_) setView(*lit, camera, settings);
+    return *lit;
+}
+
+void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& settings) {
+    GlProgram& p = lit.program;
+    const auto& at = lit.at;
+    p.set(at.viewProjection, viewProjection_);
+    p.set(at.shadowMatrix, shadowMatrix_);
+    p.set(at.cameraPosition, camera.transform().position());
+    p.set(at.ambient, linear(settings.ambientLight()) * settings.ambientIntensity());
+    p.set(at.baseMap, kBaseUnit);
+    p.set(at.normalMap, kNormalUnit);
+    p.set(at.surfaceMap, kSurfaceUnit);
+    p.set(at.emissionMap, kEmissionUnit);
+    p.set(at.shadowMap, kShadowUnit);
+    const FogSettings& fog = settings.fog();
+    const int mode = fog.mode == FogMode::Linear ? 0 : fog.mode == FogMode::Exponential ? 1 : 2;
+    p.set(at.fogMode, mode);
+    p.set(at.fogColor, linear(fog.color));
+    p.set(at.fogParameters, Vec3{fog.density, fog.startDistance, fog.endDistance});
+    lit.view = view_;
+    lit.uploaded = {};
+}
+
+void ScenePass::setLamps(LitProgram& lit, const LampChoice& choice) {
     std::array<Vec4, kMaxLights> positionRange{}, directionType{};
     std::array<Vec3, kMaxLights> colour{};
     std::array<Vec2, kMaxLights> cone{};
-    int shadowSlot = -1;
-    for (size_t i = 0; i < choice.size(); ++i) {
-        const Lamp& lamp = lamps_[static_cast<size_t>(choice[i])];
-        positionRange[i] = Vec4(lamp.position, lamp.range);
-        directionType[i] = lamp.directionType;
-        colour[i] = lamp.colour;
-        cone[i] = lamp.cone;
-        if (choice[i] == shadowLamp_) shadowSlot = static_cast<int>(i);
+    for (int i = 0; i < choice.count; ++i) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(choice.index[static_cast<size_t>(i)])];
+        const auto slot = static_cast<size_t>(i);
+        positionRange[slot] = Vec4(lamp.position, lamp.range);
+        directionType[slot] = lamp.directionType;
+        colour[slot] = lamp.colour;
+        cone[slot] = lamp.cone;
     }
-    program_.set(at_.lightCount, static_cast<int>(choice.size()));
-    program_.set(at_.shadowLight, shadowSlot);
-    glUniform4fv(at_.lightPositionRange, kMaxLights, &positionRange[0].x);
-    glUniform4fv(at_.lightDirectionType, kMaxLights, &directionType[0].x);
-    glUniform3fv(at_.lightColor, kMaxLights, &colour[0].x);
-    glUniform2fv(at_.lightCone, kMaxLights, &cone[0].x);
+    lit.program.set(lit.at.lightCount, choice.count);
+    glUniform4fv(lit.at.lightPositionRange, kMaxLights, &positionRange[0].x);
+    glUniform4fv(lit.at.lightDirectionType, kMaxLights, &directionType[0].x);
+    glUniform3fv(lit.at.lightColor, kMaxLights, &colour[0].x);
+    glUniform2fv(lit.at.lightCone, kMaxLights, &cone[0].x);
+    lit.uploaded = choice;
 }
 
-void ScenePass::drawItem(const Drawable& d, GlTextureCache& textures, RenderStats& stats) {
-    chooseLamps(d, choice_);
-    if (choice_ != uploaded_) {
-        setLamps(choice_);
-        uploaded_ = choice_;
-    }
+void ScenePass::drawItem(const Item& item, const Camera& camera, const Renderer& settings,
+                         GlTextureCache& textures, RenderStats& stats) {
+    LitProgram& lit = use(item.features, camera, settings);
+    if (item.lamps != lit.uploaded) setLamps(lit, item.lamps);
+    const Drawable& d = *item.drawable;
     const Material& m = d.renderer->material;
-    program_.set(at_.model, d.model);
-    program_.set(at_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(d.model))));
-    program_.set(at_.objectScale, d.renderer->transform().lossyScale());
-    program_.set(at_.mapping, static_cast<int>(m.mapping));
-    program_.set(at_.color, Vec4(linear(m.color), m.color.a));
-    program_.set(at_.emission, linear(m.emission));
-    program_.set(at_.textureTransform, Vec4{m.mainTextureScale, m.mainTextureOffset});
-    program_.set(at_.normalScale, m.normalScale);
-    program_.set(at_.roughness, m.roughness);
-    program_.set(at_.metallic, m.metallic);
-    int maps = 0;
-    const auto bindMap = [&](const Asset<Texture>& map, int unit, int bit, TexelMeaning meaning) {
-        if (!map) return;
-        textures.bind(map.shared(), unit, meaning);
-        maps |= bit;
+    GlProgram& p = lit.program;
+    const auto& at = lit.at;
+    p.set(at.model, d.model);
+    p.set(at.normalMatrix, glm::transpose(glm::inverse(glm::mat3(d.model))));
+    p.set(at.objectScale, d.renderer->transform().lossyScale());
+    p.set(at.mapping, static_cast<int>(m.mapping));
+    p.set(at.color, Vec4(linear(m.color), m.color.a));
+    p.set(at.emission, linear(m.emission));
+    p.set(at.textureTransform, Vec4{m.mainTextureScale, m.mainTextureOffset});
+    p.set(at.normalScale, m.normalScale);
+    p.set(at.roughness, m.roughness);
+    p.set(at.metallic, m.metallic);
+    const auto bindMap = [&](const Asset<Texture>& map, int unit, TexelMeaning meaning) {
+        if (map) textures.bind(map.shared(), unit, meaning);
     };
-    bindMap(m.mainTexture, kBaseUnit, kHasBase, TexelMeaning::Colour);
-    bindMap(m.normalMap, kNormalUnit, kHasNormal, TexelMeaning::Data);
-    bindMap(m.metallicRoughnessMap, kSurfaceUnit, kHasSurface, TexelMeaning::Data);
-    bindMap(m.emissionMap, kEmissionUnit, kHasEmission, TexelMeaning::Colour);
-    program_.set(at_.maps, maps);
+    bindMap(m.mainTexture, kBaseUnit, TexelMeaning::Colour);
+    bindMap(m.normalMap, kNormalUnit, TexelMeaning::Data);
+    bindMap(m.metallicRoughnessMap, kSurfaceUnit, TexelMeaning::Data);
+    bindMap(m.emissionMap, kEmissionUnit, TexelMeaning::Colour);
     d.mesh->draw(stats);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Draws the scene from each enabled camera, lowest depth first: the flashlight's shadow
 // map first, then the depth of the opaque objects, then the opaque objects again, lit by
-// the few lamps that reach each (so only the front surface of a pixel is shaded), then
-// the see-through ones far to near.
+// the few lamps that reach each (so only the front surface of a pixel is shaded), grouped
+// by the variant of the lit shader they need, then the see-through ones far to near.
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render.h"
@@ -29,6 +31,9 @@ class ScenePass {
     void dropUnused() { meshes_.dropUnused(); }
 
   private:
+    static constexpr int kMaxLights = scene_shaders::kMaxLightsPerObject;
+    static constexpr int kFeatureCombinations = scene_shaders::kFeatureCombinations;
+
     struct Lamp {
         const Light* light;
         Vec3 position;
@@ -37,12 +42,34 @@ class ScenePass {
         Vec3 colour;  // linear, times the intensity
         Vec2 cone;
     };
+    // Indices into lamps_, the shadow caster first, then the nearest.
+    struct LampChoice {
+        std::array<int, kMaxLights> index{};
+        int count = -1;  // -1 matches no choice
+        bool operator==(const LampChoice&) const = default;
+    };
     struct Item {
         const Drawable* drawable;
         float distance;  // from the camera, for ordering
+        LampChoice lamps;
+        int features;  // of the lit shader's variant it needs
     };
-    static constexpr int kMaxLights = scene_shaders::kMaxLightsPerObject;
-    using LampChoice = std::vector<int>;
+    // One variant of the lit shader, built when a draw first needs it.
+    struct LitProgram {
+        explicit LitProgram(int features);
+        GlProgram program;
+        struct Locations {
+            GLint model, normalMatrix, viewProjection, shadowMatrix, textureTransform, mapping,
+                objectScale;
+            GLint cameraPosition, color, emission, baseMap, normalMap, surfaceMap, emissionMap,
+                shadowMap, normalScale, roughness, metallic;
+            GLint ambient, lightCount, lightPositionRange, lightDirectionType, lightColor,
+                lightCone;
+            GLint fogMode, fogColor, fogParameters;
+        } at;
+        std::uint64_t view = 0;  // the view whose settings it holds
+        LampChoice uploaded;     // the lamps it holds
+    };
 
     void gather(const Scene& scene);
     // The renderer's mesh on the graphics card; a skinned one bent to its joints now.
@@ -50,25 +77,21 @@ class ScenePass {
     const Light* shadowCaster(const Camera& camera) const;
     void drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
                   RenderTarget& target, RenderStats& stats);
-    void setFrame(const Camera& camera, const Renderer& settings);
-    void setFog(const FogSettings& fog);
     // What the camera sees: opaque items near to far, see-through ones far to near.
-    void collect(const Camera& camera, const Mat4& viewProjection);
-    // The lamps that reach the drawable, the shadow caster first, then the nearest.
-    void chooseLamps(const Drawable& d, LampChoice& into) const;
-    void setLamps(const LampChoice& choice);
-    void drawItem(const Drawable& d, GlTextureCache& textures, RenderStats& stats);
+    void collect(const Camera& camera, const Renderer& settings);
+    LampChoice chooseLamps(const Drawable& d);
+    int featuresOf(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
+    // The variant, built if need be, in use and holding this view's settings.
+    LitProgram& use(int features, const Camera& camera, const Renderer& settings);
+    void setView(LitProgram& lit, const Camera& camera, const Renderer& settings);
+    void setLamps(LitProgram& lit, const LampChoice& choice);
+    void drawItem(const Item& item, const Camera& camera, const Renderer& settings,
+                  GlTextureCache& textures, RenderStats& stats);
 
-    GlProgram program_;
-    struct Locations {
-        GLint model, normalMatrix, viewProjection, shadowMatrix, textureTransform, mapping,
-            objectScale;
-        GLint cameraPosition, color, emission, maps, baseMap, normalMap, surfaceMap, emissionMap,
-            shadowMap, normalScale, roughness, metallic;
-        GLint ambient, lightCount, lightPositionRange, lightDirectionType, lightColor, lightCone,
-            shadowLight;
-        GLint fogMode, fogColor, fogParameters;
-    } at_;
+    std::array<std::unique_ptr<LitProgram>, kFeatureCombinations> programs_;
+    std::uint64_t view_ = 0;  // counts the views drawn, so a variant knows when it is stale
+    Mat4 viewProjection_{1}, shadowMatrix_{0};
+    std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;
     DepthPass depth_;
     ShadowMap shadows_;
@@ -78,7 +101,6 @@ class ScenePass {
     std::vector<Item> opaque_;
     std::vector<const Drawable*> opaqueDrawables_;
     std::vector<Item> seeThrough_;
-    LampChoice choice_, uploaded_;
 };
 
 }  // namespace velmora

@@ -1,8 +1,13 @@
 #pragma once
 // The lit surface shader: linear light from the ambient and up to four lamps per object
-// (one of them with a shadow map), base colour, normal, roughness/metal and emission
-// maps, projected texture coordinates, fog, and the filmic tone curve and gamma that
-// turn the light into the picture.
+// (the first of them perhaps with a shadow map), base colour, normal, roughness/metal and
+// emission maps, projected texture coordinates, fog, and the filmic tone curve and gamma
+// that turn the light into the picture. It is built in variants, one for each set of
+// features a material and its place need (a software renderer pays for every branch).
+
+#include <string>
+
+#include "platform/render/shader_source.h"
 
 namespace velmora::scene_shaders {
 
@@ -11,8 +16,17 @@ inline constexpr int kMaxLightsPerObject = 4;
 // Texture units.
 enum Unit : int { kBaseUnit, kNormalUnit, kSurfaceUnit, kEmissionUnit, kShadowUnit };
 
-// Which maps a material has, as the shader's `maps` bits.
-enum MapBit : int { kHasBase = 1, kHasNormal = 2, kHasSurface = 4, kHasEmission = 8 };
+// What a variant is built for, as bits.
+enum Feature : int {
+    kBaseMap = 1,
+    kNormalMap = 2,
+    kSurfaceMap = 4,  // roughness and metal
+    kEmissionMap = 8,
+    kHighlights = 16,  // a surface smooth enough to show the lamps' highlights
+    kFog = 32,
+    kShadowed = 64,  // the first lamp is the one with the shadow map
+};
+inline constexpr int kFeatureCombinations = 128;
 
 inline constexpr const char* kVertex = R"(layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -61,7 +75,6 @@ in vec4 shadowPosition;
 uniform vec3 cameraPosition;
 uniform vec4 color;     // linear
 uniform vec3 emission;  // linear
-uniform int maps;       // 1 base colour, 2 normal, 4 roughness/metal, 8 emission
 uniform sampler2D baseMap;
 uniform sampler2D normalMap;
 uniform sampler2D surfaceMap;
@@ -76,8 +89,7 @@ uniform vec4 lightPositionRange[kMaxLights];
 uniform vec4 lightDirectionType[kMaxLights];  // type 0 directional, 1 point, 2 spot
 uniform vec3 lightColor[kMaxLights];          // linear colour times intensity
 uniform vec2 lightCone[kMaxLights];           // cosines of the outer and core half-angles
-uniform int shadowLight;                      // the light with the shadow map, or -1
-uniform int fogMode;                          // -1 none, 0 linear, 1 exp, 2 exp squared
+uniform int fogMode;                          // 0 linear, 1 exp, 2 exp squared
 uniform vec3 fogColor;
 uniform vec3 fogParameters;                   // density, start, end
 out vec4 fragment;
@@ -130,27 +142,42 @@ vec3 filmic(vec3 x) {
 }
 
 void main() {
-    vec4 base = (maps & 1) != 0 ? color * texture(baseMap, textureUv) : color;
+#ifdef BASE_MAP
+    vec4 base = color * texture(baseMap, textureUv);
+#else
+    vec4 base = color;
+#endif
     vec3 n = normalize(worldNormal);
     if (!gl_FrontFacing) n = -n;
-    if ((maps & 2) != 0) n = mappedNormal(n);
-    float rough = roughness;
+#ifdef NORMAL_MAP
+    n = mappedNormal(n);
+#endif
     float metal = metallic;
-    if ((maps & 4) != 0) {
-        vec4 surface = texture(surfaceMap, textureUv);
-        rough *= surface.g;
-        metal *= surface.b;
-    }
+#ifdef HIGHLIGHTS
+    float rough = roughness;
+#endif
+#ifdef SURFACE_MAP
+    vec4 surface = texture(surfaceMap, textureUv);
+    metal *= surface.b;
+#ifdef HIGHLIGHTS
+    rough *= surface.g;
+#endif
+#endif
     vec3 diffuseColour = base.rgb * (1.0 - metal);
+#ifdef HIGHLIGHTS
     vec3 specularColour = mix(vec3(0.04), base.rgb, metal);
     rough = clamp(rough, 0.0, 1.0);
     float power = exp2(11.0 * (1.0 - rough) + 1.0);
     // A rough surface spreads its highlight into the diffuse light; a lamp held at the eye
     // would otherwise give every wall facing it a sheen.
     float shine = (1.0 - rough) * (1.0 - rough) * (power + 8.0) / 8.0;
-    // Too faint a highlight to see is not worth its cost on a software renderer.
+    // Too faint a highlight to see is left out, as a material without highlights is.
     bool shiny = shine * max(specularColour.r, max(specularColour.g, specularColour.b)) > 0.01;
     vec3 toEye = normalize(cameraPosition - worldPosition);
+#endif
+#ifdef SHADOWED
+    float unshadowed = lit();
+#endif
 
     vec3 light = ambient * diffuseColour;
     for (int i = 0; i < lightCount; ++i) {
@@ -172,24 +199,47 @@ void main() {
         }
         float facing = dot(n, l);
         if (facing <= 0.0 || strength <= 0.0) continue;
-        if (i == shadowLight) strength *= lit();
+#ifdef SHADOWED
+        if (i == 0) strength *= unshadowed;
+#endif
         vec3 reflected = diffuseColour;
+#ifdef HIGHLIGHTS
         if (shiny) {
             vec3 h = normalize(l + toEye);
             reflected += specularColour * (shine * pow(max(dot(n, h), 0.0), power));
         }
+#endif
         light += lightColor[i] * (strength * facing) * reflected;
     }
-    vec3 glow = emission * ((maps & 8) != 0 ? texture(emissionMap, textureUv).rgb : vec3(1.0));
+#ifdef EMISSION_MAP
+    vec3 glow = emission * texture(emissionMap, textureUv).rgb;
+#else
+    vec3 glow = emission;
+#endif
+#ifdef FOG
+    // What glows is seen further through the dark than what is lit.
+    float clear = fogFactor(length(cameraPosition - worldPosition));
+    vec3 rgb = mix(fogColor, light, clear) + glow * sqrt(clear);
+#else
     vec3 rgb = light + glow;
-    if (fogMode >= 0) {
-        // What glows is seen further through the dark than what is lit.
-        float clear = fogFactor(length(cameraPosition - worldPosition));
-        rgb = mix(fogColor, light, clear) + glow * sqrt(clear);
-    }
+#endif
     // A gamma of 2: close enough to the screen's, and far cheaper than a power.
     fragment = vec4(sqrt(filmic(rgb)), base.a);
 }
 )";
+
+// The program of one variant (Feature bits).
+inline ShaderPair litShaders(int features) {
+    const auto on = [features](int bit) { return (features & bit) != 0; };
+    return {"lit " + std::to_string(features), kVertex,
+            withSwitches({{"BASE_MAP", on(kBaseMap)},
+                          {"NORMAL_MAP", on(kNormalMap)},
+                          {"SURFACE_MAP", on(kSurfaceMap)},
+                          {"EMISSION_MAP", on(kEmissionMap)},
+                          {"HIGHLIGHTS", on(kHighlights)},
+                          {"FOG", on(kFog)},
+                          {"SHADOWED", on(kShadowed)}},
+                         kFragment)};
+}
 
 }  // namespace velmora::scene_shaders

@@ -22,4 +22,13 @@ std::string shaderSource(ShaderDialect dialect, std::string_view body) {
     return source;
 }
 
+std::string withSwitches(std::initializer_list<ShaderSwitch> switches, std::string_view body) {
+    std::string source;
+    for (const ShaderSwitch& s : switches) {
+        if (s.on) source += std::string("#define ") + s.name + "\n";
+    }
+    source += body;
+    return source;
+}
+
 }  // namespace velmora

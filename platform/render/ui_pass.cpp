@@ -30,8 +30,12 @@ constexpr int kVerticesPerQuad = 6;
 
 }  // namespace
 
+ShaderPair uiShaders() {
+    return {"ui", kVertexShader, kFragmentShader};
+}
+
 UiPass::UiPass()
-    : program_(kVertexShader, kFragmentShader),
+    : program_(uiShaders()),
       screenSize_(program_.uniform("screenSize")),
       texture_(program_.uniform("picture")),
       vertexArray_(generateGl<GlVertexArray>(glGenVertexArrays)),

@@ -34,4 +34,7 @@ class UiPass {
     std::vector<Vertex> staging_;
 };
 
+// The program the interface pass builds.
+ShaderPair uiShaders();
+
 }  // namespace velmora
