@@ -34,9 +34,11 @@ void write(const fs::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-// One run of the validator over both stages of every pair, written out in `dialect`.
+// One run of the validator over both stages of every pair, written out in `dialect`, in
+// a folder of the running test's own (tests run side by side).
 Verdict validate(const std::vector<ShaderPair>& pairs, ShaderDialect dialect) {
     const fs::path folder = fs::temp_directory_path() / "velmora-shader-check" /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() /
                             (dialect == ShaderDialect::Es ? "es" : "desktop");
     fs::remove_all(folder);
     fs::create_directories(folder);
