@@ -1,5 +1,6 @@
 """The house's fittings: the frame round a 2 x 2.6 doorway, the brass knob and keyhole
-plate of a door, and a sash window with moonlight behind its panes. Every piece is in
+plate of a door, a sash window with moonlight behind its panes, and the banisters of
+the stairs. Every piece is in
 metres, on the floor or the wall at its origin, x along the wall, as the scenes place
 them."""
 
@@ -81,7 +82,33 @@ def window():
     shapes.export("window")
 
 
+def banister(name, run, rise):
+    """A banister along a flight that climbs `rise` (down where negative) over `run`
+    toward +z from its origin at the foot of the flight: a stringer on the steps,
+    square balusters every 0.3, a rounded handrail 0.9 up and a newel post at each
+    end."""
+    wood = shapes.dark_wood()
+    bm = bmesh.new()
+
+    def at(t, up):
+        return game(0, rise * t + up, run * t)
+
+    shapes.tube(bm, [at(0, 0.06), at(1, 0.06)], [0.13, 0.13], segments=4, squash=(0.2, 1.0))
+    shapes.tube(bm, [at(0, 0.9), at(1, 0.9)], [0.035, 0.035], segments=6, squash=(1.0, 0.7))
+    count = int(run / 0.3)
+    for i in range(1, count):
+        t = i / count
+        shapes.box(bm, at(t, 0.47), (0.035, 0.035, 0.86))
+    for t in (0, 1):
+        shapes.box(bm, at(t, 0.55), (0.09, 0.09, 1.1), bevel=0.01)
+    shapes.object_from(name, bm, wood, smooth=False)
+    shapes.export(name)
+
+
 shapes.empty_scene()
 door_frame()
 door_handle()
 window()
+# The house's two flights: up from the ground floor, down into the cellar.
+banister("banister", 8.0, 3.5)
+banister("cellar_banister", 9.0, -4.0)

@@ -10,6 +10,7 @@ import sys
 import bmesh
 
 sys.path.insert(0, __import__("os").path.dirname(__file__) + "/lib")
+import pictures  # noqa: E402
 import shapes  # noqa: E402
 from shapes import game  # noqa: E402
 
@@ -194,14 +195,18 @@ def clock():
 
 
 def rug():
-    """A worn rug 2.4 x 1.6 lying flat, its edge fraying."""
-    cloth = shapes.material("Rug", (0.3, 0.08, 0.07), roughness=1.0)
+    """A worn rug 2.4 x 1.6 lying flat, its pattern across the whole of it."""
+    cloth = shapes.material("Rug", (1, 1, 1), roughness=1.0,
+                            picture=pictures.save(pictures.rug(), shapes.SCRATCH, "rug"))
     bm = bmesh.new()
-    shapes.box(bm, game(0, 0.006, 0), (2.4, 1.6, 0.012))
+    # A grid rather than a box, so the picture covers it once; lumped a little so the
+    # boards under it show.
+    bm.loops.layers.uv.verify()
+    bmesh.ops.create_grid(bm, x_segments=12, y_segments=8, size=0.5, calc_uvs=True)
+    for v in bm.verts:
+        v.co = game(v.co.x * 2.4, 0.008, v.co.y * 1.6)
     obj = shapes.object_from("Rug", bm, cloth, smooth=False)
-    # Cut finely but kept flat, so the lumps of the floor under it can show.
-    shapes.subdivide(obj, 3).subdivision_type = "SIMPLE"
-    shapes.displace(obj, 0.008, size=0.15)
+    shapes.displace(obj, 0.006, size=0.15)
     shapes.export("rug")
 
 

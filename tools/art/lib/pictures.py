@@ -235,3 +235,28 @@ def door(width=256, height=512):
     colour *= (0.85 + 0.25 * fractal(height, 127, 4, 4)[:, :width])[..., None]
     height_field = 0.5 - depth * 0.35 + rings * 0.04
     return colour, height_field
+
+
+def rug(width=256, height=176):
+    """An old rug's face: a deep red field round a diamond medallion, bands of a
+    lozenge border, worn pale along the middle where feet went and stained. Not tiled."""
+    v, u = np.mgrid[0:height, 0:width] / np.array([height, width])[:, None, None]
+    edge = np.minimum(np.minimum(u, 1 - u) * width, np.minimum(v, 1 - v) * height) / height
+    field = np.array((0.3, 0.07, 0.06))
+    band = np.array((0.12, 0.12, 0.2))
+    gold = np.array((0.42, 0.33, 0.18))
+    colour = np.broadcast_to(field, (height, width, 3)).copy()
+    border = (edge > 0.04) & (edge < 0.16)
+    lozenge = (np.abs(((u * width + v * height) / 16) % 1 - 0.5) + np.abs(((u * width - v * height) / 16) % 1 - 0.5)) < 0.4
+    colour[border] = band
+    colour[border & lozenge & (edge > 0.07) & (edge < 0.13)] = gold
+    colour[(np.abs(edge - 0.18) < 0.008) | (np.abs(edge - 0.02) < 0.008)] = gold
+    diamond = np.abs(u - 0.5) * width / height + np.abs(v - 0.5)
+    colour[diamond < 0.25] = band
+    colour[np.abs(diamond - 0.2) < 0.02] = gold
+    colour[diamond < 0.08] = gold * 0.8
+    size = max(width, height)
+    worn = np.clip(1 - np.abs(u - 0.5) * 2.2, 0, 1) * fractal(size, 131, 4, 4)[:height, :width]
+    colour = colour * (1 - 0.55 * worn[..., None]) + np.array((0.3, 0.26, 0.22)) * 0.55 * worn[..., None]
+    colour *= (0.75 + 0.35 * fractal(size, 133, 5, 8)[:height, :width])[..., None]
+    return colour * (1 - 0.45 * stains(size, 135, 0.4)[:height, :width])[..., None]
