@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/animation.h"
+#include "engine/model.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -57,6 +58,32 @@ void CrossFadingFigures(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(CrossFadingFigures)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The skinned mother walking: her joints alone (what a run without a window pays), and
+// her joints with her mesh bent as the renderer bends it before drawing.
+void MotherWalking(benchmark::State& state) {
+    testing::TestEngine engine;
+    engine.load("objects:\n  - {name: Mom, model: mother}\n");
+    Animation& player = engine.object("@Mom").add<Animation>();
+    player.addClip(engine.engine().assets().load<AnimationClip>("walk"));
+    player.play("walk");
+    std::vector<std::pair<const Skin*, const Mesh*>> skins;
+    for (const Skin* skin : engine.scene().findObjectsOfType<Skin>())
+        skins.emplace_back(skin, skin->gameObject().get<MeshFilter>().mesh.get());
+    const bool bend = state.range(0) != 0;
+    size_t vertices = 0;
+    for (auto _ : state) {
+        player.advance(1.0f / 60.0f);
+        if (!bend) continue;
+        for (const auto& [skin, mesh] : skins) {
+            benchmark::DoNotOptimize(skin->pose(*mesh));
+            vertices += mesh->positions.size();
+        }
+    }
+    state.counters["vertices/frame"] =
+        benchmark::Counter(double(vertices) / double(std::max<int64_t>(state.iterations(), 1)));
+}
+BENCHMARK(MotherWalking)->ArgName("bent")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "engine/model.h"
 #include "platform/animation/clip_file.h"
 #include "platform/model/gltf_model.h"
+#include "tests/engine/render/drawing_engine.h"
 #include "tests/support/glb.h"
 #include "tests/support/test_engine.h"
 
@@ -232,6 +233,80 @@ TEST_F(ModelMotion, ABadAnimationOrSkinIsRefusedNamingTheFileAndTheFault) {
         EXPECT_NE(std::string(e.what()).find("swing.yaml:2:"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("model rig has no animation 'dance'"),
                   std::string::npos);
+    }
+}
+
+// A glowing square, both ways round, skinned wholly to "Bone".
+std::string glowingSquare() {
+    GlbBuilder b;
+    std::vector<float> positions;
+    const float s = 0.3f;
+    const Vec2 corners[] = {{-s, -s}, {s, -s}, {s, s}, {-s, -s}, {s, s}, {-s, s}};
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 c = corners[side ? 5 - i : i];
+            positions.insert(positions.end(), {c.x, c.y, 0});
+        }
+    }
+    const int at = b.floats(positions, "VEC3", 3);
+    const int joints = b.joints(std::vector<std::uint8_t>(48, 0));
+    std::vector<float> weights;
+    for (int v = 0; v < 12; ++v) weights.insert(weights.end(), {1, 0, 0, 0});
+    const int weighed = b.floats(weights, "VEC4", 4);
+    return b.file(R"(
+  "scenes": [{"nodes": [0, 1]}],
+  "nodes": [{"name": "Square", "mesh": 0, "skin": 0}, {"name": "Bone"}],
+  "skins": [{"joints": [1]}],
+  "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 0, 1]},
+                 "emissiveFactor": [1, 1, 1]}],
+  "meshes": [{"primitives": [{"material": 0, "attributes": {"POSITION": )" +
+                  std::to_string(at) + R"(, "JOINTS_0": )" + std::to_string(joints) +
+                  R"(, "WEIGHTS_0": )" + std::to_string(weighed) + R"(}}]}]
+)");
+}
+
+// Where the lit pixels are, on average, across the picture: 0 left, 1 right; -1 none.
+float litAcross(const Texture& picture) {
+    double sum = 0;
+    int lit = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (testing::pixel(picture, x, y).brightness() < 100) continue;
+            sum += double(x) / picture.width;
+            ++lit;
+        }
+    }
+    return lit ? float(sum / lit) : -1;
+}
+
+TEST_F(ModelMotion, TheRendererDrawsASkinnedMeshWhereItsJointsAreEachFrame) {
+    testing::DrawingEngine drawing;
+    if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
+    testing::TestEngine& drawn = *drawing.get();
+    drawn.engine().assets().addLoader<Model>(
+        [this](const std::string& name) { return readGltfModel(dir / (name + ".glb"), name); });
+    write("square", glowingSquare());
+    drawn.load(R"(
+objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [0, 0, 0]}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {}]
+  - {model: square, position: [0, 0, 3]}
+)");
+    Transform& bone = drawn.object("@square/Bone").transform();
+    // The joint moved between frames, and back: where the lit pixels lie across the
+    // picture (0 left, 1 right).
+    const struct {
+        float x, low, high;
+    } places[] = {{0, 0.48f, 0.52f}, {1, 0.6f, 1}, {-1, 0, 0.4f}, {0, 0.48f, 0.52f}};
+    for (const auto& place : places) {
+        bone.setLocalPosition({place.x, 0, 0});
+        drawn.step();
+        const float across = litAcross(testing::capture(drawn.engine()));
+        EXPECT_GE(across, place.low) << "with its joint at " << place.x;
+        EXPECT_LE(across, place.high) << "with its joint at " << place.x;
     }
 }
 
