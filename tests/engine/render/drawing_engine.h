@@ -28,6 +28,16 @@ class DrawingEngine {
     pid_t xvfb_ = 0;
 };
 
+// The start of a scene: no ambient light, and the main camera at the origin looking
+// along +z. A test adds its own objects below.
+inline constexpr char kDarkSceneWithEye[] = R"(objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [0, 0, 0]}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {}]
+)";
+
 // The picture the renderer draws now; fails the test when it cannot.
 Texture capture(Engine& engine);
 

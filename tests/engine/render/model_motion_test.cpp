@@ -98,7 +98,11 @@ class ModelMotion : public ::testing::Test {
   protected:
     ModelMotion() {
         std::filesystem::create_directories(dir);
-        engine.engine().assets().addLoader<Model>(
+        addModels(engine);
+    }
+    // Models are read from the test's own folder.
+    void addModels(TestEngine& into) {
+        into.engine().assets().addLoader<Model>(
             [this](const std::string& name) { return readGltfModel(dir / (name + ".glb"), name); });
     }
     ~ModelMotion() override { std::filesystem::remove_all(dir); }
@@ -283,18 +287,10 @@ TEST_F(ModelMotion, TheRendererDrawsASkinnedMeshWhereItsJointsAreEachFrame) {
     testing::DrawingEngine drawing;
     if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
     testing::TestEngine& drawn = *drawing.get();
-    drawn.engine().assets().addLoader<Model>(
-        [this](const std::string& name) { return readGltfModel(dir / (name + ".glb"), name); });
+    addModels(drawn);
     write("square", glowingSquare());
-    drawn.load(R"(
-objects:
-  - name: Settings
-    components: [RenderSettings: {ambientLight: [0, 0, 0]}]
-  - name: Eye
-    tag: MainCamera
-    components: [Camera: {}]
-  - {model: square, position: [0, 0, 3]}
-)");
+    drawn.load(std::string(testing::kDarkSceneWithEye) +
+               "  - {model: square, position: [0, 0, 3]}\n");
     Transform& bone = drawn.object("@square/Bone").transform();
     // The joint moved between frames, and back: where the lit pixels lie across the
     // picture (0 left, 1 right).
