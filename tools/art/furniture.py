@@ -1,7 +1,7 @@
 """The house's furniture, each standing on the floor at its origin, its front toward
 -z unless it says otherwise, in metres: the nursery's crib, a bed, the kitchen's
-table and chair, the cellar's shelf of jars and its boiler, a picture frame, a long
-case clock and a rug."""
+table and chair, the cellar's shelf of jars and its boiler, picture frames (empty and
+with the house's two paintings), a long case clock and a rug."""
 
 import math
 import random
@@ -10,6 +10,7 @@ import sys
 import bmesh
 
 sys.path.insert(0, __import__("os").path.dirname(__file__) + "/lib")
+import paintings  # noqa: E402
 import pictures  # noqa: E402
 import shapes  # noqa: E402
 from shapes import game  # noqa: E402
@@ -150,8 +151,9 @@ def boiler():
     shapes.export("boiler")
 
 
-def picture_frame():
-    """A gilt frame 0.55 x 0.7 on the wall behind it (+z), around its picture's glass."""
+def picture_frame(name, picture=None):
+    """A gilt frame 0.55 x 0.7 on the wall behind it (+z), around its picture's glass:
+    `picture` (rows of colour), or without one an old painting gone black."""
     gilt = shapes.material("Gilt", (0.45, 0.34, 0.14), roughness=0.35)
     bm = bmesh.new()
     w, h, t = 0.55, 0.7, 0.06
@@ -160,12 +162,19 @@ def picture_frame():
     for sx in (-1, 1):
         shapes.box(bm, game(sx * (w / 2 + t / 2), 0, -0.02), (t, 0.04, h), bevel=0.01)
     frame = shapes.object_from("Frame", bm, gilt, smooth=False)
-    # An old painting gone almost black under its varnish.
     canvas = bmesh.new()
     shapes.box(canvas, game(0, 0, -0.004), (w, 0.004, h))
-    shapes.object_from("Canvas", canvas, shapes.material("Canvas", (0.09, 0.07, 0.05), roughness=0.3),
-                       parent=frame, smooth=False)
-    shapes.export("picture_frame")
+    if picture is None:
+        paint = shapes.material("Canvas", (0.09, 0.07, 0.05), roughness=0.3)
+    else:
+        paint = shapes.material("Canvas", (1, 1, 1), roughness=0.3, picture=pictures.save(picture, shapes.SCRATCH, name))
+        # The box's coordinates are in metres: the picture spans the front face once.
+        uv = canvas.loops.layers.uv.verify()
+        for face in canvas.faces:
+            for loop in face.loops:
+                loop[uv].uv = (0.5 - loop.vert.co.x / w, loop.vert.co.z / h + 0.5)
+    shapes.object_from("Canvas", canvas, paint, parent=frame, smooth=False)
+    shapes.export(name)
 
 
 def clock():
@@ -216,6 +225,8 @@ bed()
 table_and_chair()
 shelf_of_jars()
 boiler()
-picture_frame()
+picture_frame("picture_frame")
+picture_frame("painting_house", paintings.house_on_hill())
+picture_frame("painting_family", paintings.family())
 clock()
 rug()

@@ -1,6 +1,6 @@
 """The house's surfaces (wallpaper, floorboards, plaster and the doors' panels, each
-with its normal map), the eight pages of the book, the face of the face scares and the menu room's painted
-signs.
+with its normal map), the eight pages of the book, the face of the face scares, the stains laid over floors and
+walls and the menu room's painted signs.
 Usage: python3 textures.py OUTDIR"""
 
 import os
@@ -24,6 +24,9 @@ for name, (colour, height), strength in (
 for i in range(8):
     pictures.save(pages.page(i), out, "page%d" % (i + 1))
 pictures.save(faces.screen_face(), out, "screen_face")
+# Stains and damp laid over floors and walls; the scenes tint them.
+pictures.save(pictures.stain_decal(), out, "stain")
+pictures.save(pictures.damp_decal(), out, "damp")
 
 CREAM = (0.78, 0.72, 0.58)
 for seed, (name, word, paint) in enumerate((

@@ -260,3 +260,28 @@ def rug(width=256, height=176):
     colour = colour * (1 - 0.55 * worn[..., None]) + np.array((0.3, 0.26, 0.22)) * 0.55 * worn[..., None]
     colour *= (0.75 + 0.35 * fractal(size, 133, 5, 8)[:height, :width])[..., None]
     return colour * (1 - 0.45 * stains(size, 135, 0.4)[:height, :width])[..., None]
+
+
+def stain_decal(size=128, seed=141):
+    """A stain to lie on a floor or a wall: white where it is (a scene tints it) and
+    its coverage in alpha, darkest at the heart and feathered to nothing at the edge."""
+    y, x = (np.mgrid[0:size, 0:size] + 0.5) / size * 2 - 1
+    blot = fractal(size, seed, 5, 3) * 0.9 + 0.6 * (1 - np.hypot(x, y))
+    cover = np.clip((blot - 0.62) * 3, 0, 1) * np.clip((1 - np.hypot(x, y)) * 4, 0, 1)
+    rim = np.clip(1 - np.abs(blot - 0.7) * 12, 0, 1) * 0.3
+    return np.dstack([np.ones((size, size, 3)) * (1 - rim[..., None]), np.clip(cover + rim * cover, 0, 1)])
+
+
+def damp_decal(width=128, height=256, seed=151):
+    """Damp coming down a wall from under a window or a ceiling: a blotch at the top
+    and runs below it, coverage in alpha like `stain_decal`."""
+    y, x = (np.mgrid[0:height, 0:width] + 0.5) / np.array([height, width])[:, None, None]
+    size = max(width, height)
+    bell = np.clip(1 - np.abs(x - 0.5) * 2, 0, 1) ** 0.6
+    top = np.clip((fractal(size, seed, 4, 3)[:height, :width] * 1.3 - 0.1 - y * 2.5) * 3, 0, 1) * bell
+    runs = np.clip((value_noise(size, 60, seed + 1)[0][:width] - 0.6) * 4, 0, 1)[None, :]
+    length = 0.3 + 0.6 * value_noise(size, 24, seed + 2)[0][:width][None, :]
+    drip = runs * np.clip((length - y) * 6, 0, 1)
+    side = np.clip(np.minimum(x, 1 - x) * 4, 0, 1)
+    cover = np.clip(np.maximum(top, drip * 0.8), 0, 1) * side * np.clip(y * 12, 0, 1)
+    return np.dstack([np.ones((height, width, 3)), cover])
