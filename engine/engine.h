@@ -233,6 +233,7 @@ class Engine {
     Settings& settings() const { return need<Settings>("settings"); }
 
     bool hasPhysics() const { return slot<Physics>() != nullptr; }
+    bool hasNavigation() const { return slot<Navigation>() != nullptr; }
     bool hasRenderer() const { return slot<Renderer>() != nullptr; }
     bool hasUi() const { return slot<Ui>() != nullptr; }
 

@@ -3,6 +3,7 @@
 // loaded, from its solid colliders that do not move by themselves.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -87,6 +88,14 @@ class Navigation : public Service {
     virtual std::vector<Vec3> findPath(Vec3 from, Vec3 to) const = 0;
     // Builds the walkable mesh from the scene as it stands now.
     virtual void rebuild(Scene& scene) = 0;
+    // Whether a scene made of these objects (not yet awake) would be refused its
+    // walkable mesh, so that its load can be refused before it replaces the scene.
+    struct GroundRefusal {
+        const GameObject* culprit;  // whose colliders, left out, shrink the ground most
+        std::string why;
+    };
+    virtual std::optional<GroundRefusal> refuseGround(
+        const std::vector<GameObject*>& roots) const = 0;
 
     // --- component side ---
     virtual void addAgent(NavMeshAgent& agent, BackendKey) = 0;

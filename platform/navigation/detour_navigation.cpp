@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/physics.h"
@@ -39,13 +40,69 @@ TriangleSoup floorPlan(Scene& scene) {
     return soup;
 }
 
-WalkerSize walkerSizeOf(Scene& scene) {
-    WalkerSize size;
-    if (const auto* settings = scene.findObjectOfType<NavMeshSettings>()) {
-        size = {settings->agentRadius, settings->agentHeight, settings->agentClimb,
-                settings->agentSlope, std::max(settings->cellSize, 0.01f)};
+// The colliders of these objects, awake or not, that would shape their floor plan.
+std::vector<const Collider*> groundColliders(const std::vector<GameObject*>& roots) {
+    std::vector<const Collider*> all;
+    for (const GameObject* root : roots) {
+        for (const Collider* c : root->findAllInChildren<Collider>()) {
+            if (c->enabled() && shapesTheFloorPlan(*c)) all.push_back(c);
+        }
     }
-    return size;
+    return all;
+}
+
+WalkerSize walkerSizeOf(const NavMeshSettings* settings) {
+    if (!settings) return {};
+    return {settings->agentRadius, settings->agentHeight, settings->agentClimb,
+            settings->agentSlope, std::max(settings->cellSize, 0.01f)};
+}
+
+WalkerSize walkerSizeOf(Scene& scene) {
+    return walkerSizeOf(scene.findObjectOfType<NavMeshSettings>());
+}
+
+WalkerSize walkerSizeOf(const std::vector<GameObject*>& roots) {
+    for (const GameObject* root : roots) {
+        if (const auto* settings = root->findInChildren<NavMeshSettings>()) {
+            return walkerSizeOf(settings);
+        }
+    }
+    return {};
+}
+
+using Bounds = WalkableMesh::Bounds;
+
+Bounds unite(Bounds a, const Bounds& b) {
+    return {glm::min(a.low, b.low), glm::max(a.high, b.high)};
+}
+
+double groundArea(const Bounds& b) {
+    if (b.low.x > b.high.x) return 0;
+    return (double(b.high.x) - b.low.x) * (double(b.high.z) - b.low.z);
+}
+
+// The box to blame: of those without which the rest would fit, the one that leaves the
+// most ground (a far-off crate rather than the hall); when none would, the one whose
+// leaving out shrinks the ground most.
+size_t farthestReaching(const std::vector<Bounds>& boxes, float cellSize) {
+    const size_t n = boxes.size();
+    std::vector<Bounds> before(n + 1, WalkableMesh::boundsOf({}));
+    std::vector<Bounds> after(n + 1, WalkableMesh::boundsOf({}));
+    for (size_t i = 0; i < n; ++i) before[i + 1] = unite(before[i], boxes[i]);
+    for (size_t i = n; i-- > 0;) after[i] = unite(after[i + 1], boxes[i]);
+    size_t blamed = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < n; ++i) {
+        const Bounds rest = unite(before[i], after[i + 1]);
+        const double area = groundArea(rest);
+        // Fitting rests rank below every other, the largest first.
+        const double rank = WalkableMesh::refusal(rest, cellSize) ? area : -area - 1;
+        if (rank < best) {
+            best = rank;
+            blamed = i;
+        }
+    }
+    return blamed;
 }
 
 Vec3 horizontal(Vec3 v) {
@@ -68,6 +125,23 @@ void DetourNavigation::rebuild(Scene& scene) {
     }
     reportedNoSurface_ = false;
     if (!mesh_ && !walkers_.empty()) reportNoSurface();
+}
+
+std::optional<Navigation::GroundRefusal> DetourNavigation::refuseGround(
+    const std::vector<GameObject*>& roots) const {
+    const std::vector<const Collider*> colliders = groundColliders(roots);
+    std::vector<Bounds> boxes;
+    Bounds ground = WalkableMesh::boundsOf({});
+    for (const Collider* c : colliders) {
+        TriangleSoup outline;
+        appendTriangles(*c, outline);
+        boxes.push_back(WalkableMesh::boundsOf(outline));
+        ground = unite(ground, boxes.back());
+    }
+    const float cellSize = walkerSizeOf(roots).cellSize;
+    auto why = WalkableMesh::refusal(ground, cellSize);
+    if (!why) return std::nullopt;
+    return GroundRefusal{&colliders[farthestReaching(boxes, cellSize)]->gameObject(), *why};
 }
 
 void DetourNavigation::reportNoSurface() {

@@ -21,6 +21,7 @@ class DetourNavigation : public Navigation {
 
     void sceneLoaded(Scene& scene) override { rebuild(scene); }
     void rebuild(Scene& scene) override;
+    std::optional<GroundRefusal> refuseGround(const std::vector<GameObject*>& roots) const override;
     void moveAgents(float dt) override;
     bool hasWalkableMesh() const override { return mesh_ != nullptr; }
     std::optional<Vec3> nearestPoint(Vec3 position, float maxDistance) const override;

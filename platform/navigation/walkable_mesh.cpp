@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -108,7 +109,7 @@ std::uint64_t keyOf(const TriangleSoup& soup, const WalkerSize& size, const rcCo
     return key.value();
 }
 
-WalkableMesh::Bounds boundsOf(const rcConfig& c) {
+WalkableMesh::Bounds boundsOfGrid(const rcConfig& c) {
     return {{c.bmin[0], c.bmin[1], c.bmin[2]}, {c.bmax[0], c.bmax[1], c.bmax[2]}};
 }
 
@@ -154,18 +155,29 @@ MeshData copyForDetour(const std::vector<unsigned char>& stored) {
 }
 }  // namespace
 
-std::optional<std::string> WalkableMesh::refusal(const TriangleSoup& soup, const WalkerSize& size) {
-    if (soup.vertices.empty()) return std::nullopt;
-    float low[3];
-    float high[3];
-    rcCalcBounds(soup.vertices.data(), static_cast<int>(soup.vertices.size() / 3), low, high);
-    const double across = (double(high[0]) - low[0]) / size.cellSize;
-    const double along = (double(high[2]) - low[2]) / size.cellSize;
+WalkableMesh::Bounds WalkableMesh::boundsOf(const TriangleSoup& soup) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Bounds box{{kFar, kFar, kFar}, {-kFar, -kFar, -kFar}};
+    if (soup.vertices.empty()) return box;
+    rcCalcBounds(soup.vertices.data(), static_cast<int>(soup.vertices.size() / 3), &box.low.x,
+                 &box.high.x);
+    return box;
+}
+
+std::optional<std::string> WalkableMesh::refusal(const Bounds& ground, float cellSize) {
+    if (ground.low.x > ground.high.x) return std::nullopt;
+    const double across = (double(ground.high.x) - ground.low.x) / cellSize;
+    const double along = (double(ground.high.z) - ground.low.z) / cellSize;
     if (std::isfinite(across * along) && across * along <= kMaxCells) return std::nullopt;
     std::ostringstream why;
-    why << "the ground spans " << high[0] - low[0] << " x " << high[2] - low[2]
-        << " units, more than " << kMaxCells << " cells of " << size.cellSize;
+    why << "the ground spans " << ground.high.x - ground.low.x << " x "
+        << ground.high.z - ground.low.z << " units, more than " << static_cast<long long>(kMaxCells)
+        << " cells of " << cellSize;
     return why.str();
+}
+
+std::optional<std::string> WalkableMesh::refusal(const TriangleSoup& soup, const WalkerSize& size) {
+    return refusal(boundsOf(soup), size.cellSize);
 }
 
 std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup, const WalkerSize& size,
@@ -174,7 +186,7 @@ std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup, cons
     const rcConfig c = configFor(soup, size);
     const std::uint64_t key = keyOf(soup, size, c);
     if (const auto stored = cache.find(key)) {
-        if (auto mesh = fromData(copyForDetour(*stored), boundsOf(c))) {
+        if (auto mesh = fromData(copyForDetour(*stored), boundsOfGrid(c))) {
             mesh->fromCache_ = true;
             return mesh;
         }
@@ -185,7 +197,7 @@ std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup, cons
     const MeshData data = meshData(*polygons, c, size);
     if (!data.bytes) return nullptr;
     cache.store(key, {data.bytes, size_t(data.size)});
-    return fromData(data, boundsOf(c));
+    return fromData(data, boundsOfGrid(c));
 }
 
 std::unique_ptr<WalkableMesh> WalkableMesh::fromData(MeshData data, Bounds bounds) {

@@ -34,8 +34,14 @@ class WalkableMesh {
     // world too large for its cell size would take gigabytes.
     static constexpr double kMaxCells = 2048.0 * 2048.0;
 
-    // Why no mesh may be built over these triangles (a world too large for its cells),
-    // or nothing when one may.
+    struct Bounds {
+        Vec3 low, high;
+    };
+    // The box the triangles fill; empty triangles fill an inverted one.
+    static Bounds boundsOf(const TriangleSoup& triangles);
+    // Why no mesh may be built over ground of that box (a world too large for its
+    // cells), or nothing when one may.
+    static std::optional<std::string> refusal(const Bounds& ground, float cellSize);
     static std::optional<std::string> refusal(const TriangleSoup& triangles,
                                               const WalkerSize& size);
     // Nothing when the triangles hold no surface that size of walker can stand on, or
@@ -63,9 +69,6 @@ class WalkableMesh {
     struct MeshData {
         unsigned char* bytes = nullptr;
         int size = 0;
-    };
-    struct Bounds {
-        Vec3 low, high;
     };
 
   private:

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "engine/model.h"
+#include "engine/navigation.h"
 #include "platform/core/backend_access.h"
 #include "platform/core/text_file.h"
 #include "platform/core/yaml_reader.h"
@@ -124,8 +126,14 @@ struct SceneLoader::Context {
 
     SceneLoader& loader;
     Engine& engine;
-    bool searchWholeScene = false;
+    std::string origin;
+    // A scene load sees only its own objects and the survivors of earlier scenes, as
+    // the rest go; anything else may reach any object already in the scene.
+    bool replacesScene = false;
     std::vector<GameObject*> created;
+    // Where the objects of the build's own files start, for messages about them; what a
+    // prefab instance makes is the instance's.
+    std::unordered_map<const GameObject*, std::string> places;
     std::vector<GameObject*> roots;
     std::vector<GameObject*> inactive;
 
@@ -149,8 +157,8 @@ struct SceneLoader::Context {
     std::multimap<std::string, GameObject*> survivorsByName;
     bool indexed = false;
 
-    Context(SceneLoader& owner, Engine& e, bool wholeScene)
-        : loader(owner), engine(e), searchWholeScene(wholeScene) {}
+    Context(SceneLoader& owner, Engine& e, std::string file, bool replaces)
+        : loader(owner), engine(e), origin(std::move(file)), replacesScene(replaces) {}
 
     // The steps of a build, in their order.
     void readDocument(const Located& doc, const std::filesystem::path& here);
@@ -164,8 +172,12 @@ struct SceneLoader::Context {
     void fillFields();
     void applyOverrides();
     void applyOverride(const Override& o, const Located& key, const Located& value);
+    void switchOffInactive();
+    void refuseGroundTooLarge();
 
     GameObject& make(const Located& where, Transform* parent);
+    void remember(const GameObject& object, const Located& where);
+    std::string placeOf(const GameObject& object) const;
     void indexRoots();
     GameObject* root(const std::string& name, const Located& where, const std::string& path);
     GameObject* resolve(const std::string& text, const Located& where, GameObject* prefabRoot);
@@ -252,7 +264,7 @@ void SceneLoader::Context::indexRoots() {
         if (ours.contains(r) || r->pendingDestroy()) continue;
         if (r->persistent()) {
             survivorsByName.emplace(r->name(), r);
-        } else if (searchWholeScene) {
+        } else if (!replacesScene) {
             rootsByName.emplace(r->name(), r);
         }
     }
@@ -606,7 +618,22 @@ GameObject& SceneLoader::Context::make(const Located& where, Transform* parent) 
     }
     GameObject& made = engine.scene().createObject("", parent);
     created.push_back(&made);
+    if (prefabChain.empty()) remember(made, where);
     return made;
+}
+
+void SceneLoader::Context::remember(const GameObject& object, const Located& where) {
+    places[&object] = yamlPlace(where.file, where.node.Mark());
+}
+
+// The place of the object, or of the nearest object above it that has one.
+std::string SceneLoader::Context::placeOf(const GameObject& object) const {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (auto found = places.find(&t->gameObject()); found != places.end()) {
+            return found->second;
+        }
+    }
+    return origin + ":1:1";
 }
 
 GameObject& SceneLoader::Context::readObject(const Located& definition, Transform* parent,
@@ -654,6 +681,7 @@ GameObject& SceneLoader::Context::readPrefabInstance(const Located& definition, 
     prefabChain.push_back(name);
     GameObject& made = readObject({file.object, file.file}, parent, nullptr);
     prefabChain.pop_back();
+    if (prefabChain.empty()) remember(made, definition);
     if (definition.node["set"]) overrides.push_back({&made, definition.at("set")});
     return made;
 }
@@ -763,24 +791,43 @@ void SceneLoader::Context::applyOverride(const Override& o, const Located& key,
     }
 }
 
+// Inactive objects are switched off before anything wakes, so their components never
+// see an onEnable.
+void SceneLoader::Context::switchOffInactive() {
+    for (GameObject* object : inactive) object->setActive(false);
+}
+
+// A ground too large for the walkable mesh's cells would leave the scene without one;
+// it is refused while the scene it would replace still stands.
+void SceneLoader::Context::refuseGroundTooLarge() {
+    if (!engine.hasNavigation()) return;
+    std::vector<GameObject*> ground = roots;
+    for (GameObject* r : engine.scene().roots()) {
+        if (r->persistent() && !r->pendingDestroy()) ground.push_back(r);
+    }
+    const auto refused = engine.navigation().refuseGround(ground);
+    if (!refused) return;
+    throw SceneFileError(placeOf(*refused->culprit) + ": " + refused->culprit->transform().path() +
+                         " makes the walkable mesh too large: " + refused->why);
+}
+
 SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
                                               const std::filesystem::path& dir, bool wakeNow,
-                                              bool wholeScene) {
-    Context context(*this, engine_, wholeScene);
+                                              bool replacesScene) {
+    Context context(*this, engine_, origin, replacesScene);
     Scene& scene = engine_.scene();
     scene.beginBatch(backendKey());
     try {
         context.readDocument({root, origin}, dir);
         context.fillFields();
         context.applyOverrides();
+        context.switchOffInactive();
+        if (replacesScene) context.refuseGroundTooLarge();
     } catch (...) {
         scene.endBatch(backendKey());
         scene.discard(context.created, backendKey());
         throw;
     }
-    // Inactive objects are switched off before anything wakes, so their components
-    // never see an onEnable.
-    for (GameObject* object : context.inactive) object->setActive(false);
     Built built{context.roots, scene.endBatch(backendKey())};
     if (wakeNow) {
         scene.wake(built.sleeping, backendKey());
@@ -790,13 +837,13 @@ SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std:
 }
 
 SceneLoader::Built SceneLoader::build(const std::filesystem::path& file) {
-    return buildDocument(parseFile(file), file.string(), file.parent_path(), false, false);
+    return buildDocument(parseFile(file), file.string(), file.parent_path(), false, true);
 }
 
 std::vector<GameObject*> SceneLoader::buildFromText(const std::string& text,
                                                     const std::string& origin) {
     return buildDocument(parseText(text, origin), origin, std::filesystem::current_path(), true,
-                         true)
+                         false)
         .roots;
 }
 
@@ -807,7 +854,7 @@ GameObject& SceneLoader::instantiatePrefab(const std::string& name, Vec3 positio
     YAML::Node instance;
     instance["prefab"] = name;
     doc["objects"].push_back(instance);
-    Built built = buildDocument(doc, file.file, prefabDir_, false, true);
+    Built built = buildDocument(doc, file.file, prefabDir_, false, false);
     GameObject& root = *built.roots.at(0);
     if (parent) root.transform().setParent(parent, false);
     root.transform().setPosition(position);

@@ -49,7 +49,7 @@ class SceneLoader {
   private:
     struct PrefabFile;
     Built buildDocument(const YAML::Node& root, const std::string& origin,
-                        const std::filesystem::path& dir, bool wakeNow, bool wholeScene);
+                        const std::filesystem::path& dir, bool wakeNow, bool replacesScene);
     // The prefab of that name, read once; `place` ("file:line:column") is where a
     // message about it points.
     const PrefabFile& prefab(const std::string& name, const std::string& place);

@@ -38,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmora::Scene& scene = e.scene();
     for (velmora::GameObject* root : scene.roots()) scene.destroy(*root);
     scene.collectDestroyed(velmora::backendKey());
+    // What one input logged would otherwise look like memory it kept.
+    e.log().clear();
     return 0;
 }

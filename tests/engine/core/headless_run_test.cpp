@@ -33,12 +33,24 @@ TEST_F(HeadlessRun, RunsAListedSceneForItsFramesAndExitsZero) {
 }
 
 TEST_F(HeadlessRun, ABrokenSceneFilePrintsWhereAndExitsTwo) {
-    const std::string file =
-        write("broken.yaml", "objects:\n  - name: A\n    components:\n      - NoSuchClass: {}\n");
-    const GameRun r = runGame("--headless --scene " + file + " --frames 1");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find(file + ":4:9: unknown class NoSuchClass"), std::string::npos)
-        << r.output;
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"broken.yaml", "objects:\n  - name: A\n    components:\n      - NoSuchClass: {}\n",
+         ":4:9: unknown class NoSuchClass"},
+        {"vast.yaml",
+         "objects:\n  - {name: Field, scale: [900000, 1, 900000], components: [BoxCollider: {}]}\n",
+         ":2:5: @Field makes the walkable mesh too large"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = write(c.file, c.text);
+        const GameRun r = runGame("--headless --scene " + file + " --frames 1");
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_NE(r.output.find(file + c.message), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(HeadlessRun, AMissingSceneAndABadCommandLineExitTwo) {

@@ -285,6 +285,16 @@ objects:
         loader = std::make_unique<SceneLoader>(engine.engine(), dir / "prefabs");
     }
     ~PrefabFiles() override { std::filesystem::remove_all(dir); }
+    // The loader's message for scenes/case.yaml holding `scene`, or "accepted".
+    std::string refusalOf(const std::string& scene) {
+        std::ofstream(dir / "scenes" / "case.yaml") << scene;
+        try {
+            loader->build(dir / "scenes" / "case.yaml");
+            return "accepted";
+        } catch (const SceneFileError& e) {
+            return e.what();
+        }
+    }
     std::filesystem::path dir;
     std::unique_ptr<SceneLoader> loader;
 };
@@ -349,16 +359,45 @@ TEST_F(PrefabFiles, LoopsOfPrefabsAndPartsThatAreNoFilesAreRefusedWhereTheyAreNa
          "case.yaml:1:9: no part file"},
     };
     for (const Case& c : cases) {
-        std::ofstream(dir / "scenes" / "case.yaml") << c.scene << "\n";
-        try {
-            loader->build(dir / "scenes" / "case.yaml");
-            ADD_FAILURE() << c.what << ": accepted";
-        } catch (const SceneFileError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.what << ": " << e.what();
-        }
+        const std::string message = refusalOf(c.scene + "\n");
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
         EXPECT_TRUE(engine.scene().objects().empty()) << c.what;
     }
+}
+
+// A ground wider than the walkable mesh's cells would leave the scene without one: the
+// load is refused at the object that reaches so far, and the scene before it stays.
+TEST_F(PrefabFiles, AGroundTooLargeForTheWalkableMeshIsRefusedAtTheObjectThatMakesIt) {
+    std::ofstream(dir / "prefabs" / "crate.yaml")
+        << "object:\n  name: Crate\n  components: [BoxCollider: {}]\n";
+    engine.load("objects: [{name: Kept}]");
+    const std::string hall =
+        "objects:\n  - {name: Hall, components: [BoxCollider: {size: [20, 1, 20]}]}\n";
+    struct Case {
+        const char* what;
+        std::string scene;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a floor too wide",
+         hall + "  - {name: Lawn, scale: [400000, 1, 1], components: [BoxCollider: {}]}\n",
+         "case.yaml:3:5: @Lawn makes the walkable mesh too large: the ground spans 400000 x 20"},
+        {"a prefab's crate far off",
+         hall + "  - {prefab: crate, name: Lost, position: [900000, 0, 0]}\n",
+         "case.yaml:3:5: @Lost makes the walkable mesh too large"},
+        {"a child of a scaled parent",
+         hall + "  - name: Yard\n    scale: [1000, 1, 1000]\n    children: [{name: Bed, "
+                "components: [BoxCollider: {size: [10, 1, 10]}]}]\n",
+         "case.yaml:5:16: @Yard/Bed makes the walkable mesh too large"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = refusalOf(c.scene);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        ASSERT_EQ(engine.scene().objects().size(), 1u) << c.what;
+        EXPECT_EQ(engine.scene().objects()[0]->name(), "Kept");
+    }
+    std::ofstream(dir / "scenes" / "case.yaml") << hall;
+    EXPECT_EQ(loader->build(dir / "scenes" / "case.yaml").roots.size(), 1u);
 }
 
 }  // namespace
