@@ -1,14 +1,16 @@
 #include "platform/animation/clip_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/text_file.h"
 #include "platform/core/yaml_reader.h"
 
 namespace velmora {
 
 namespace {
+
+// A clip is a few pages of keys; a larger file is a mistake, or no clip.
+constexpr std::size_t kMaxClipBytes = 1 << 20;
 
 class ClipReader {
   public:
@@ -116,12 +118,12 @@ AnimationClip parseAnimationClip(const std::string& text, const std::string& ori
 
 std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& file,
                                                  const ModelSource& models) {
-    std::ifstream in(file);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto clip =
-        std::make_shared<AnimationClip>(parseAnimationClip(text.str(), file.string(), models));
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return nullptr;
+    std::string why;
+    const auto text = readTextFile(file, kMaxClipBytes, why);
+    if (!text) throw AssetError(file.string() + ":1:1: " + why);
+    auto clip = std::make_shared<AnimationClip>(parseAnimationClip(*text, file.string(), models));
     if (clip->name.empty()) clip->name = file.stem().string();
     return clip;
 }

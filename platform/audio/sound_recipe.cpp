@@ -1,9 +1,8 @@
 #include "platform/audio/sound_recipe.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/text_file.h"
 #include "platform/core/yaml_reader.h"
 
 namespace velmora {
@@ -22,6 +21,9 @@ float Envelope::at(float time) const {
 }
 
 namespace {
+
+// A recipe is a page of settings; a larger file is a mistake, or no recipe.
+constexpr std::size_t kMaxRecipeBytes = 1 << 20;
 
 class RecipeReader {
   public:
@@ -144,11 +146,10 @@ SoundRecipe parseSoundRecipe(const std::string& text, const std::string& origin)
 }
 
 SoundRecipe loadSoundRecipe(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw AssetError(file.string() + ":1:1: cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    SoundRecipe recipe = parseSoundRecipe(text.str(), file.string());
+    std::string why;
+    const auto text = readTextFile(file, kMaxRecipeBytes, why);
+    if (!text) throw AssetError(file.string() + ":1:1: " + why);
+    SoundRecipe recipe = parseSoundRecipe(*text, file.string());
     recipe.name = file.stem().string();
     return recipe;
 }

@@ -6,9 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/text_file.h"
+
 namespace velmora {
 
 namespace {
+
+// Six minutes of stereo at 44.1 kHz: longer than any clip a game needs.
+constexpr std::size_t kMaxWavBytes = 64 << 20;
 
 std::uint32_t le32(const unsigned char* p) {
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -39,10 +44,7 @@ struct Format {
 class WavReader {
   public:
     explicit WavReader(const std::filesystem::path& file)
-        : file_(file), in_(file, std::ios::binary | std::ios::ate) {
-        size_ = in_ ? std::streamoff(in_.tellg()) : -1;
-        if (size_ < 0) fail("cannot be read");
-    }
+        : file_(file), opened_(open(file)), size_(std::streamoff(opened_.size())) {}
 
     [[noreturn]] void fail(const std::string& what) const {
         throw AssetError(file_.string() + ": " + what);
@@ -94,10 +96,14 @@ class WavReader {
     }
 
   private:
+    static GuardedFile open(const std::filesystem::path& file) {
+        std::string why;
+        auto opened = GuardedFile::open(file, kMaxWavBytes, why);
+        if (!opened) throw AssetError(file.string() + ": " + why);
+        return std::move(*opened);
+    }
     bool readAt(std::streamoff at, void* into, size_t bytes) {
-        in_.seekg(at);
-        in_.read(static_cast<char*>(into), std::streamsize(bytes));
-        return bool(in_);
+        return opened_.readAt(std::uint64_t(at), into, bytes);
     }
 
     Format readFormat(std::streamoff at, std::uint32_t size) {
@@ -117,8 +123,8 @@ class WavReader {
     }
 
     std::filesystem::path file_;
-    std::ifstream in_;
-    std::streamoff size_ = -1;
+    GuardedFile opened_;
+    std::streamoff size_;
 };
 
 AudioClip clipOf(const std::filesystem::path& file, const Format& format) {

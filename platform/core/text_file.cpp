@@ -6,37 +6,29 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
+std::string failure(const char* what) {
+    return std::string(what) + " (" + std::strerror(errno) + ")";
+}
 
 }  // namespace
 
-std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit,
-                                        std::string& why) {
+std::optional<GuardedFile> GuardedFile::open(const std::filesystem::path& file, std::size_t limit,
+                                             std::string& why) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        why = std::string("cannot open the file (") + std::strerror(errno) + ")";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = failure("cannot open the file");
         return std::nullopt;
     }
+    GuardedFile opened(fd, 0);
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         why = "not a regular file";
         return std::nullopt;
     }
@@ -44,20 +36,52 @@ std::optional<std::string> readTextFile(const std::filesystem::path& file, std::
         why = "larger than " + std::to_string(limit) + " bytes";
         return std::nullopt;
     }
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    opened.size_ = static_cast<std::size_t>(status.st_size);
+    return opened;
+}
+
+GuardedFile::GuardedFile(GuardedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+
+GuardedFile::~GuardedFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool GuardedFile::readAt(std::uint64_t at, void* into, std::size_t bytes) const {
+    auto* bytesInto = static_cast<char*>(into);
+    while (bytes > 0) {
+        const ssize_t got = ::pread(fd_, bytesInto, bytes, off_t(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytesInto += got;
+        bytes -= std::size_t(got);
+        at += std::uint64_t(got);
+    }
+    return true;
+}
+
+std::optional<std::string> GuardedFile::readAll(std::string& why) const {
+    std::string text(size_, '\0');
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t got = ::read(fd.get(), text.data() + done, text.size() - done);
+        const ssize_t got = ::pread(fd_, text.data() + done, text.size() - done, off_t(done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            why = std::string("cannot read the file (") + std::strerror(errno) + ")";
+            why = failure("cannot read the file");
             return std::nullopt;
         }
         if (got == 0) break;  // it shrank while we read
-        done += static_cast<std::size_t>(got);
+        done += std::size_t(got);
     }
     text.resize(done);
     return text;
+}
+
+std::optional<std::string> readTextFile(const std::filesystem::path& file, std::size_t limit,
+                                        std::string& why) {
+    const auto opened = GuardedFile::open(file, limit, why);
+    if (!opened) return std::nullopt;
+    return opened->readAll(why);
 }
 
 }  // namespace velmora
