@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 // anything: what is no regular file, or too large to be one of them, is refused at once
 // with the file's name, never waited on or read without end.
 TEST(GuardedFiles, WhatIsNoClipRecipeOrSoundFileIsRefusedAtOnce) {
-    const fs::path dir = fs::temp_directory_path() / ("velmora-guarded-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("velmora-guarded-" + std::to_string(getpid()));
     fs::create_directories(dir / "folder");
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::ofstream(dir / "huge").close();
