@@ -36,13 +36,19 @@ std::vector<Vertex> packed(const Mesh& mesh, Vec3& boundsCentre, float& boundsRa
     return out;
 }
 
+std::uint64_t freshContents() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 GlMesh::GlMesh(const Mesh& mesh)
     : vertexArray_(generateGl<GlVertexArray>(glGenVertexArrays)),
       vertices_(generateGl<GlBuffer>(glGenBuffers)),
       indices_(generateGl<GlBuffer>(glGenBuffers)),
-      indexCount_(static_cast<GLsizei>(mesh.indices.size())) {
+      indexCount_(static_cast<GLsizei>(mesh.indices.size())),
+      contents_(freshContents()) {
     const std::vector<Vertex> vertices = packed(mesh, boundsCentre_, boundsRadius_);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
@@ -64,6 +70,7 @@ void GlMesh::update(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                     vertices.data());
+    contents_ = freshContents();
 }
 
 void GlMesh::draw(RenderStats& stats) const {

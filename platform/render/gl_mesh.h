@@ -1,6 +1,8 @@
 #pragma once
 // A mesh on the graphics card: one interleaved vertex buffer and an index buffer.
 
+#include <cstdint>
+
 #include "engine/mesh.h"
 #include "platform/render/gl_objects.h"
 #include "platform/render/render_stats.h"
@@ -19,6 +21,9 @@ class GlMesh {
     // A sphere around every vertex, in the mesh's own space, for culling.
     Vec3 boundsCentre() const { return boundsCentre_; }
     float boundsRadius() const { return boundsRadius_; }
+    // A number that no other mesh's vertices ever had, changed by every update, so a
+    // drawing made of these vertices can tell whether it is still true.
+    std::uint64_t contents() const { return contents_; }
 
   private:
     GlVertexArray vertexArray_;
@@ -27,6 +32,7 @@ class GlMesh {
     GLsizei indexCount_ = 0;
     Vec3 boundsCentre_{0, 0, 0};
     float boundsRadius_ = 0;
+    std::uint64_t contents_ = 0;
 };
 
 }  // namespace velmora

@@ -83,7 +83,6 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
           u("roughness"),
           u("metallic"),
           u("ambient"),
-          u("lightCount"),
           u("lightPositionRange"),
           u("lightDirectionType"),
           u("lightColor"),
@@ -267,7 +266,8 @@ int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
            when(static_cast<bool>(m.emissionMap), kEmissionMap) |
            when(lamps.count > 0 && showsHighlights(m), kHighlights) |
            when(settings.fog().enabled, kFog) |
-           when(lamps.count > 0 && lamps.index[0] == shadowLamp_, kShadowed);
+           when(lamps.count > 0 && lamps.index[0] == shadowLamp_, kShadowed) |
+           lamps.count * kPerLamp;
 }
 
 ScenePass::LitProgram& ScenePass::use(int features, const Camera& camera,
@@ -312,7 +312,6 @@ void ScenePass::setLamps(LitProgram& lit, const LampChoice& choice) {
         colour[slot] = lamp.colour;
         cone[slot] = lamp.cone;
     }
-    lit.program.set(lit.at.lightCount, choice.count);
     glUniform4fv(lit.at.lightPositionRange, kMaxLights, &positionRange[0].x);
     glUniform4fv(lit.at.lightDirectionType, kMaxLights, &directionType[0].x);
     glUniform3fv(lit.at.lightColor, kMaxLights, &colour[0].x);

@@ -63,8 +63,7 @@ class ScenePass {
                 objectScale;
             GLint cameraPosition, color, emission, baseMap, normalMap, surfaceMap, emissionMap,
                 shadowMap, normalScale, roughness, metallic;
-            GLint ambient, lightCount, lightPositionRange, lightDirectionType, lightColor,
-                lightCone;
+            GLint ambient, lightPositionRange, lightDirectionType, lightColor, lightCone;
             GLint fogMode, fogColor, fogParameters;
         } at;
         std::uint64_t view = 0;  // the view whose settings it holds

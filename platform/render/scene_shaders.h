@@ -26,7 +26,18 @@ enum Feature : int {
     kFog = 32,
     kShadowed = 64,  // the first lamp is the one with the shadow map
 };
-inline constexpr int kFeatureCombinations = 128;
+// The number of lamps counts in steps of this above the bits, so that the shader's loop
+// over them has a fixed length and reads their settings from fixed places.
+inline constexpr int kPerLamp = 128;
+inline constexpr int kFeatureCombinations = kPerLamp * (kMaxLightsPerObject + 1);
+
+inline int lampsIn(int features) {
+    return features / kPerLamp;
+}
+// Highlights and shadows come from lamps: without one they are never asked for.
+inline bool possible(int features) {
+    return lampsIn(features) > 0 || (features & (kHighlights | kShadowed)) == 0;
+}
 
 inline constexpr const char* kVertex = R"(layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -84,7 +95,6 @@ uniform float normalScale;
 uniform float roughness;
 uniform float metallic;
 uniform vec3 ambient;
-uniform int lightCount;
 uniform vec4 lightPositionRange[kMaxLights];
 uniform vec4 lightDirectionType[kMaxLights];  // type 0 directional, 1 point, 2 spot
 uniform vec3 lightColor[kMaxLights];          // linear colour times intensity
@@ -180,7 +190,7 @@ void main() {
 #endif
 
     vec3 light = ambient * diffuseColour;
-    for (int i = 0; i < lightCount; ++i) {
+    for (int i = 0; i < LAMPS; ++i) {
         int type = int(lightDirectionType[i].w);
         vec3 l;
         float strength = 1.0;
@@ -232,14 +242,15 @@ void main() {
 inline ShaderPair litShaders(int features) {
     const auto on = [features](int bit) { return (features & bit) != 0; };
     return {"lit " + std::to_string(features), kVertex,
-            withSwitches({{"BASE_MAP", on(kBaseMap)},
-                          {"NORMAL_MAP", on(kNormalMap)},
-                          {"SURFACE_MAP", on(kSurfaceMap)},
-                          {"EMISSION_MAP", on(kEmissionMap)},
-                          {"HIGHLIGHTS", on(kHighlights)},
-                          {"FOG", on(kFog)},
-                          {"SHADOWED", on(kShadowed)}},
-                         kFragment)};
+            "#define LAMPS " + std::to_string(lampsIn(features)) + "\n" +
+                withSwitches({{"BASE_MAP", on(kBaseMap)},
+                              {"NORMAL_MAP", on(kNormalMap)},
+                              {"SURFACE_MAP", on(kSurfaceMap)},
+                              {"EMISSION_MAP", on(kEmissionMap)},
+                              {"HIGHLIGHTS", on(kHighlights)},
+                              {"FOG", on(kFog)},
+                              {"SHADOWED", on(kShadowed)}},
+                             kFragment)};
 }
 
 }  // namespace velmora::scene_shaders

@@ -11,7 +11,7 @@ std::vector<ShaderPair> everyShaderPair() {
     std::vector<ShaderPair> all{depthShaders(), uiShaders()};
     for (int v = 0; v < PostPass::kVariants; ++v) all.push_back(postShaders(v));
     for (int f = 0; f < scene_shaders::kFeatureCombinations; ++f) {
-        all.push_back(scene_shaders::litShaders(f));
+        if (scene_shaders::possible(f)) all.push_back(scene_shaders::litShaders(f));
     }
     return all;
 }

@@ -42,25 +42,36 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
     const Mat4 viewProjection =
         glm::perspective(fieldOfView, 1.0f, kNear, std::max(light.range, kNear * 2)) *
         viewMatrixFrom(light.transform().position(), light.transform().rotation());
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
-    glViewport(0, 0, kSize, kSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    // Both faces, pushed back a little, so that lit surfaces do not shadow themselves.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 4.0f);
     const Frustum frustum(viewProjection);
     casters_.clear();
     for (const Drawable& d : drawables) {
         if (d.renderer->material.color.a >= 1 && frustum.sees(d)) casters_.push_back(&d);
     }
-    depth.draw(viewProjection, casters_, stats);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    if (!showsAlready(viewProjection)) {
+        glViewport(0, 0, kSize, kSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        // Both faces, pushed back a little, so that lit surfaces do not shadow themselves.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 4.0f);
+        depth.draw(viewProjection, casters_, stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
     return toTexture * viewProjection;
+}
+
+bool ShadowMap::showsAlready(const Mat4& viewProjection) {
+    seen_.clear();
+    for (const Drawable* d : casters_) seen_.push_back({d->mesh->contents(), d->model});
+    if (viewProjection == drawnView_ && seen_ == drawn_) return true;
+    drawnView_ = viewProjection;
+    std::swap(drawn_, seen_);
+    return false;
 }
 
 void ShadowMap::bind(int unit) const {

@@ -2,6 +2,7 @@
 // The depth of the scene seen from one spot light (the flashlight), which the scene
 // pass compares against to leave in shadow what something nearer the lamp hides.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/depth_pass.h"
@@ -18,7 +19,8 @@ class ShadowMap {
     ShadowMap();
     // Draws the opaque drawables the light reaches into the map (leaving its frame
     // buffer bound) and returns the matrix that takes a world point to the map's
-    // texture coordinates and depth.
+    // texture coordinates and depth. The map is kept, not drawn again, while the light
+    // and what it reaches stay as they were.
     Mat4 render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
                 RenderStats& stats);
     // Binds the map for comparing depths on the given texture unit.
@@ -27,7 +29,17 @@ class ShadowMap {
   private:
     GlTexture depth_;
     GlFramebuffer framebuffer_;
+    // What the map shows: the light's view and each caster's vertices and place.
+    struct Drawn {
+        std::uint64_t contents;
+        Mat4 model;
+        bool operator==(const Drawn&) const = default;
+    };
+    bool showsAlready(const Mat4& viewProjection);
+
     std::vector<const Drawable*> casters_;
+    Mat4 drawnView_{0};
+    std::vector<Drawn> drawn_, seen_;
 };
 
 }  // namespace velmora

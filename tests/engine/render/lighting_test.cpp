@@ -73,6 +73,28 @@ TEST_F(Lighting, WhatStandsInTheBeamShadowsWhatLiesBehindIt) {
         << "the shadow darkens the lit wall beside it";
 }
 
+// The map is kept while nothing in the beam moves: a frame after the caster or the lamp
+// moved (and moved back) must show the shadow where it now falls.
+TEST_F(Lighting, TheShadowFollowsWhenTheCasterOrTheLampMoves) {
+    const int inShadowX = 848, y = 360;
+    const struct {
+        const char* what;
+        const char* moved;
+        Vec3 to;
+    } cases[] = {{"the post, out of the beam", "@Post", {1.5f, 10, 2}},
+                 {"the lamp, so the post's shadow falls further right", "@Lamp", {0.5f, 0, 0}}};
+    load(kPostBeforeAWall);
+    ASSERT_LT(pixel(picture(), inShadowX, y).brightness(), 5);
+    for (const auto& c : cases) {
+        Transform& moved = drawing.get()->object(c.moved).transform();
+        const Vec3 was = moved.position();
+        moved.setPosition(c.to);
+        EXPECT_GT(pixel(picture(), inShadowX, y).brightness(), 40) << c.what;
+        moved.setPosition(was);
+        EXPECT_LT(pixel(picture(), inShadowX, y).brightness(), 5) << c.what << ", and back";
+    }
+}
+
 TEST_F(Lighting, AnEmissiveSurfaceGlowsInTheDarkWithoutLightingItsNeighbours) {
     load(R"(
 objects:
