@@ -50,3 +50,20 @@ def screen_face(size=256):
     colour *= dark[..., None]
     cover = np.clip(dark * 1.6, 0, 1)
     return np.concatenate([colour, cover[..., None]], -1)
+
+
+def skin(size=256):
+    """The face scare's skin as the head's lathe lays it out: u around from the front
+    (the picture's left and right edges meet there), v up from the chin. Grey and
+    blotched, bruised dark round the eyes and the mouth, veins showing at the temples."""
+    v, u = np.mgrid[0:size, 0:size] / size
+    up = 1 - v
+    front = np.minimum(u, 1 - u)
+    tone = 0.8 + 0.25 * pictures.fractal(size, 221, 5, 6) - 0.5 * np.clip((front - 0.12) * 4, 0, 1)
+    bruise = np.zeros_like(u)
+    for cv, rv, ru in ((0.5, 0.1, 0.075), (0.2, 0.14, 0.05)):
+        bruise = np.maximum(bruise, np.clip(1 - np.hypot((front - (0.06 if cv > 0.3 else 0)) / ru,
+                                                         (up - cv) / rv), 0, 1))
+    veins = pictures.crack_lines(size, 223, 10) * np.clip(1 - np.abs(front - 0.14) * 12, 0, 1)
+    grey = tone * (1 - 0.6 * bruise) * (1 - 0.35 * veins)
+    return pictures.tint(np.clip(grey, 0, 1), (0.12, 0.125, 0.12))
