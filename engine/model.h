@@ -60,6 +60,7 @@ class Skin : public Component {
 
   private:
     mutable std::vector<Mat4> matrices_;
+    mutable std::vector<glm::mat3> turns_;  // the matrices' turning part, for normals
     mutable std::shared_ptr<Mesh> posed_;
 };
 

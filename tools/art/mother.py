@@ -22,37 +22,14 @@ import sys
 from mathutils import Vector
 
 sys.path.insert(0, __import__("os").path.dirname(__file__) + "/lib")
-import bmesh  # noqa: E402
-import bpy  # noqa: E402
 import figure  # noqa: E402
 import pictures  # noqa: E402
 import rig  # noqa: E402
 import shapes  # noqa: E402
 
-SHOULDER = Vector((0.31, 0, 2.05))
-HIP = Vector((0.12, 0, 1.0))
+SHOULDER, ROOT, HIP = Vector((0.31, 0, 2.05)), Vector((0.17, 0, 2.1)), Vector((0.12, 0, 1.0))
 UPPER, FORE, THIGH, SHIN = 0.55, 0.55, 0.48, 0.44
-SIDES = ((1, ".L"), (-1, ".R"))
-
-
-def skeleton():
-    bones = [("Hips", (0, 0, 1.0), (0, 0, 1.25), None),
-             ("Spine", (0, 0, 1.25), (0, 0, 1.65), "Hips"),
-             ("Chest", (0, 0, 1.65), (0, 0, 2.05), "Spine"),
-             ("Neck", (0, 0, 2.05), (0, 0, 2.25), "Chest"),
-             ("Look", (0, 0, 2.25), (0, 0, 2.3), "Neck"),
-             ("Skull", (0, 0, 2.3), (0, 0, 2.6), "Look")]
-    for side, s in SIDES:
-        shoulder, elbow, wrist = figure.arm_joints(side, SHOULDER, UPPER, FORE)
-        bones += [("Shoulder" + s, (side * 0.1, 0, 2.08), shoulder, "Chest"),
-                  ("UpperArm" + s, shoulder, elbow, "Shoulder" + s),
-                  ("ForeArm" + s, elbow, wrist, "UpperArm" + s),
-                  ("Hand" + s, wrist, figure.hand_tip(wrist, 1.0), "ForeArm" + s)]
-        hip, knee, ankle, toe = figure.leg_joints(side, HIP, THIGH, SHIN, 1.0)
-        bones += [("Thigh" + s, hip, knee, "Hips"),
-                  ("Shin" + s, knee, ankle, "Thigh" + s),
-                  ("Foot" + s, ankle, toe, "Shin" + s)]
-    return rig.armature("Armature", bones)
+LEVELS = (1.0, 1.25, 1.65, 2.05, 2.25, 2.3, 2.6)
 
 
 def both(name, left, right=None):
@@ -104,23 +81,13 @@ def actions(body, stoop):
     })
 
 
-def eyes(skull, color, glow):
-    """A glint deep in each socket, all that shows of her eyes."""
-    bm = bmesh.new()
-    for side in (-1, 1):
-        glint = bmesh.ops.create_uvsphere(bm, u_segments=6, v_segments=4, radius=0.006)
-        for v in glint["verts"]:
-            v.co = Vector((v.co.x + side * 0.042, v.co.y * 0.5 - 0.085, v.co.z * 0.7 + 2.43))
-    figure.attach(shapes.object_from("Eyes", bm, shapes.material("Glint", color, emission=glow, roughness=0.3),
-                                     origin=(0, 0, 2.25)), skull)
-
-
-def pieces(skin):
-    """The arms and legs as pieces of their own."""
-    for side, s in SIDES:
-        figure.arm("Arm" + s[1], side, shoulder=SHOULDER, root=Vector((0.17, 0, 2.1)),
-                   upper=UPPER, fore=FORE, thickness=1.0, skin=skin)
-        figure.leg("Leg" + s[1], side, hip=HIP, thigh=THIGH, shin=SHIN, thickness=1.0, skin=skin)
+def limbs(skin):
+    """The arms and the legs, each a piece of its own."""
+    arms = [figure.arm("Arm" + s[1], side, shoulder=SHOULDER, root=ROOT, upper=UPPER, fore=FORE,
+                       thickness=1.0, skin=skin) for side, s in figure.SIDES]
+    legs = [figure.leg("Leg" + s[1], side, hip=HIP, thigh=THIGH, shin=SHIN, thickness=1.0, skin=skin)
+            for side, s in figure.SIDES]
+    return arms, legs
 
 
 def build(name, cloth_tone, eyes_seed, eye=None, glow=None, stoop=None):
@@ -138,24 +105,13 @@ def build(name, cloth_tone, eyes_seed, eye=None, glow=None, stoop=None):
                          origin=(0, 0, 1.0), mat=cloth, fold_below=1.2, smoothing=0)
     head = figure.head(origin=(0, 0, 2.25), chin=2.26, height=0.34, width=0.115, skin=skin, hair=hair,
                        strands=136 if eye else 140, hair_front=0.8, hair_back=1.1, hollow=hollow)
+    arms, legs = limbs(skin)
     if not eye:
-        pieces(skin)
         shapes.export(name)
         return
-    eyes(head, eye, glow)
-    body = skeleton()
-    # The skirt follows the legs only a little, so that it sways rather than splits.
-    rig.skin(dress, body, {"Hips": 1, "Spine": 1, "Chest": 1, "Neck": 1, "Thigh.L": 0.25, "Thigh.R": 0.25,
-                           "Shoulder.L": 0.6, "Shoulder.R": 0.6})
-    # Each piece of the head on the bone itself: the exporter drops what hangs below
-    # an object that hangs from a bone.
-    for piece in [head, *head.children]:
-        rig.hang(piece, body, "Skull")
-    # The figure's left is at +x here and lands at -x in the game.
-    pieces(skin)
-    for _, s in SIDES:
-        rig.skin(bpy.data.objects["Arm" + s[1]], body, {b + s: 1 for b in ("Shoulder", "UpperArm", "ForeArm", "Hand")})
-        rig.skin(bpy.data.objects["Leg" + s[1]], body, {b + s: 1 for b in ("Thigh", "Shin", "Foot")})
+    figure.eyes(head, height=2.43, apart=0.042, forward=0.085, size=0.006, color=eye, glow=glow)
+    body = figure.skeleton(LEVELS, SHOULDER, ROOT, UPPER, FORE, HIP, THIGH, SHIN, 1.0)
+    figure.bind(body, dress, head, arms, legs)
     actions(body, stoop)
     shapes.export(name, animated=True)
 

@@ -8,7 +8,11 @@ import random
 import bmesh
 from mathutils import Vector, noise
 
+import rig
 import shapes
+
+# A figure's sides: +x is her left here, and its bones end in .L.
+SIDES = ((1, ".L"), (-1, ".R"))
 
 
 def start(seed):
@@ -105,6 +109,18 @@ def head(origin, chin, height, width, skin, hair, strands, hair_front, hair_back
     return skull
 
 
+def eyes(skull, height, apart, forward, size, color, glow):
+    """A glint deep in each socket of `skull`, all that shows of the eyes: `apart` to
+    each side of the middle, `forward` of it, at `height`."""
+    bm = bmesh.new()
+    for side in (-1, 1):
+        glint = bmesh.ops.create_uvsphere(bm, u_segments=5, v_segments=3, radius=size)
+        for v in glint["verts"]:
+            v.co = Vector((v.co.x + side * apart, v.co.y * 0.5 - forward, v.co.z * 0.65 + height))
+    mat = shapes.material("Glint", color, emission=glow, roughness=0.3)
+    attach(shapes.object_from("Eyes", bm, mat, origin=skull.location), skull)
+
+
 def attach(obj, parent):
     obj.parent = parent
     obj.location = (0, 0, 0)
@@ -192,3 +208,39 @@ def leg(name, side, hip, thigh, shin, thickness, skin):
     obj = shapes.object_from(name, bm, skin, origin=top)
     shapes.displace(obj, 0.005 * k, size=0.05)
     return obj
+
+
+def skeleton(levels, shoulder, root, upper, fore, hip, thigh, shin, thickness):
+    """The armature a figure bends with. `levels` are the heights of the hips, spine,
+    chest, neck, Look (between neck and skull, turned by scenes, never by actions),
+    skull and crown; the limbs' joints are where arm() and leg() put them. Bones of the
+    figure's left end in .L (at +x here), of the right in .R."""
+    names = ("Hips", "Spine", "Chest", "Neck", "Look", "Skull")
+    bones = [(n, (0, 0, levels[i]), (0, 0, levels[i + 1]), names[i - 1] if i else None)
+             for i, n in enumerate(names)]
+    for side, s in SIDES:
+        sh, elbow, wrist = arm_joints(side, shoulder, upper, fore)
+        bones += [("Shoulder" + s, (side * root.x * 0.6, 0, root.z - 0.02), sh, "Chest"),
+                  ("UpperArm" + s, sh, elbow, "Shoulder" + s),
+                  ("ForeArm" + s, elbow, wrist, "UpperArm" + s),
+                  ("Hand" + s, wrist, hand_tip(wrist, thickness), "ForeArm" + s)]
+        top, knee, ankle, toe = leg_joints(side, hip, thigh, shin, thickness)
+        bones += [("Thigh" + s, top, knee, "Hips"),
+                  ("Shin" + s, knee, ankle, "Thigh" + s),
+                  ("Foot" + s, ankle, toe, "Shin" + s)]
+    return rig.armature("Armature", bones)
+
+
+def bind(body, dress, head, arms, legs):
+    """Skins the figure's pieces to `body`: the dress to the spine (and a little to the
+    thighs, so that the skirt sways rather than splits), each limb to its own bones, and
+    the head's pieces stiffly to the skull."""
+    rig.skin(dress, body, {"Hips": 1, "Spine": 1, "Chest": 1, "Neck": 1, "Thigh.L": 0.25, "Thigh.R": 0.25,
+                           "Shoulder.L": 0.6, "Shoulder.R": 0.6})
+    # Each piece of the head on the bone itself: the exporter drops what hangs below an
+    # object that hangs from a bone.
+    for piece in [head, *head.children]:
+        rig.hang(piece, body, "Skull")
+    for (_, s), arm, leg in zip(SIDES, arms, legs):
+        rig.skin(arm, body, {b + s: 1 for b in ("Shoulder", "UpperArm", "ForeArm", "Hand")})
+        rig.skin(leg, body, {b + s: 1 for b in ("Thigh", "Shin", "Foot")})

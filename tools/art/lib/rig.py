@@ -38,7 +38,7 @@ def _segment_distance(p, a, b):
 
 
 def skin(obj, rig, pulls):
-    """Bends `obj` with `rig`: each vertex follows the three bones of `pulls` (bone
+    """Bends `obj` with `rig`: each vertex follows up to three bones of `pulls` (bone
     name -> strength) nearest it, more the nearer, so joints bend smoothly."""
     bpy.context.view_layer.update()
     world = obj.matrix_world.copy()
@@ -51,6 +51,9 @@ def skin(obj, rig, pulls):
         p = world @ v.co
         scored = sorted(((pulls[n] / (_segment_distance(p, a, b) ** 2 + 1e-4) ** 2, n)
                          for n, (a, b) in bones.items()), reverse=True)[:3]
+        # A bone that would move a vertex by a hair costs the game as much as one that
+        # moves it all the way.
+        scored = [(s, n) for s, n in scored if s >= 0.1 * scored[0][0]]
         total = sum(s for s, _ in scored)
         for s, n in scored:
             groups[n].add([v.index], s / total, "REPLACE")
