@@ -17,8 +17,9 @@ class ClipReader {
     ClipReader(const std::string& origin, const ModelSource& models)
         : yaml_(origin), models_(models) {}
 
-    AnimationClip clip(const std::string& text) const {
-        const YAML::Node root = yaml_.parse(text);
+    const YamlReader& yaml() const { return yaml_; }
+
+    AnimationClip clip(const YamlNode& root) const {
         yaml_.onlyKeys(root,
                        {"name", "length", "wrapMode", "tracks", "events", "model", "animation"});
         AnimationClip c;
@@ -35,9 +36,8 @@ class ClipReader {
                                                  {"loop", WrapMode::Loop},
                                                  {"clampForever", WrapMode::ClampForever}});
         }
-        for (const YAML::Node& t : yaml_.list(root, "tracks")) c.tracks.push_back(track(t));
-        for (const YAML::Node& e : yaml_.list(root, "events"))
-            c.events.push_back(event(e, c.length));
+        for (const YamlNode& t : yaml_.list(root, "tracks")) c.tracks.push_back(track(t));
+        for (const YamlNode& e : yaml_.list(root, "events")) c.events.push_back(event(e, c.length));
         std::stable_sort(
             c.events.begin(), c.events.end(),
             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
@@ -46,8 +46,8 @@ class ClipReader {
 
   private:
     // The tracks and length of the model's animation, which the file names.
-    AnimationClip modelAnimation(const YAML::Node& root) const {
-        const YAML::Node modelName = root["model"];
+    AnimationClip modelAnimation(const YamlNode& root) const {
+        const YamlNode modelName = root["model"];
         const std::string wanted = yaml_.text(yaml_.required(root, "animation"));
         if (!models_) yaml_.fail(modelName, "no models can be read here");
         std::shared_ptr<const Model> model;
@@ -63,7 +63,7 @@ class ClipReader {
                    "model " + model->name + " has no animation '" + wanted + "'");
     }
 
-    AnimationTrack track(const YAML::Node& node) const {
+    AnimationTrack track(const YamlNode& node) const {
         using P = AnimationTrack::Property;
         yaml_.onlyKeys(node, {"path", "property", "keys"});
         AnimationTrack t;
@@ -73,20 +73,20 @@ class ClipReader {
                                                                {"localRotation", P::LocalRotation},
                                                                {"localScale", P::LocalScale},
                                                                {"active", P::Active}});
-        const std::vector<YAML::Node> keys = yaml_.list(node, "keys");
+        const std::vector<YamlNode> keys = yaml_.list(node, "keys");
         if (keys.empty()) yaml_.fail(node, "a track needs keys");
-        for (const YAML::Node& k : keys) t.keys.push_back(key(k, t.property));
+        for (const YamlNode& k : keys) t.keys.push_back(key(k, t.property));
         std::stable_sort(
             t.keys.begin(), t.keys.end(),
             [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
         return t;
     }
 
-    AnimationKey key(const YAML::Node& node, AnimationTrack::Property p) const {
+    AnimationKey key(const YamlNode& node, AnimationTrack::Property p) const {
         yaml_.onlyKeys(node, {"time", "value"});
         AnimationKey k;
         k.time = yaml_.number(yaml_.required(node, "time"));
-        const YAML::Node value = yaml_.required(node, "value");
+        const YamlNode value = yaml_.required(node, "value");
         if (p == AnimationTrack::Property::Active) {
             k.value.x = yaml_.flag(value) ? 1.0f : 0.0f;
         } else {
@@ -95,7 +95,7 @@ class ClipReader {
         return k;
     }
 
-    AnimationEvent event(const YAML::Node& node, float length) const {
+    AnimationEvent event(const YamlNode& node, float length) const {
         yaml_.onlyKeys(node, {"time", "function", "argument"});
         AnimationEvent e;
         e.time = yaml_.number(yaml_.required(node, "time"));
@@ -113,7 +113,8 @@ class ClipReader {
 
 AnimationClip parseAnimationClip(const std::string& text, const std::string& origin,
                                  const ModelSource& models) {
-    return ClipReader(origin, models).clip(text);
+    const ClipReader reader(origin, models);
+    return reader.clip(reader.yaml().parse(text));
 }
 
 std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& file,
@@ -123,7 +124,8 @@ std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& fi
     std::string why;
     const auto text = readTextFile(file, kMaxClipBytes, why);
     if (!text) throw AssetError(file.string() + ":1:1: " + why);
-    auto clip = std::make_shared<AnimationClip>(parseAnimationClip(*text, file.string(), models));
+    const ClipReader reader(file.string(), models);
+    auto clip = std::make_shared<AnimationClip>(reader.clip(reader.yaml().parseCached(*text)));
     if (clip->name.empty()) clip->name = file.stem().string();
     return clip;
 }

@@ -30,7 +30,7 @@ class RecipeReader {
     explicit RecipeReader(const std::string& origin) : yaml_(origin) {}
 
     SoundRecipe recipe(const std::string& text) const {
-        const YAML::Node root = yaml_.parse(text);
+        const YamlNode root = yaml_.parse(text);
         yaml_.onlyKeys(root,
                        {"sampleRate", "channels", "length", "loop", "peak", "layers", "echo"});
         SoundRecipe r;
@@ -44,15 +44,15 @@ class RecipeReader {
         if (r.length <= 0 || r.length > 120) yaml_.fail(root["length"], "length outside 0..120 s");
         r.loop = yaml_.flag(root, "loop", false);
         r.peak = std::clamp(yaml_.number(root, "peak", r.peak), 0.0f, 1.0f);
-        const std::vector<YAML::Node> layers = yaml_.list(root, "layers");
+        const std::vector<YamlNode> layers = yaml_.list(root, "layers");
         if (layers.empty()) yaml_.fail(root, "a recipe needs layers");
-        for (const YAML::Node& l : layers) r.layers.push_back(layer(l));
-        if (const YAML::Node e = root["echo"]) r.echo = echo(e);
+        for (const YamlNode& l : layers) r.layers.push_back(layer(l));
+        if (const YamlNode e = root["echo"]) r.echo = echo(e);
         return r;
     }
 
   private:
-    Layer layer(const YAML::Node& node) const {
+    Layer layer(const YamlNode& node) const {
         using W = Layer::Wave;
         yaml_.onlyKeys(node, {"wave", "frequency", "frequencyEnd", "detune", "vibrato", "tremolo",
                               "drive", "gain", "pan", "envelope", "filter", "start", "length",
@@ -68,12 +68,12 @@ class RecipeReader {
         l.frequency = positive(node, "frequency", l.frequency);
         l.frequencyEnd = positive(node, "frequencyEnd", l.frequency);
         l.detune = yaml_.numbers(node, "detune");
-        if (const YAML::Node v = node["vibrato"]) {
+        if (const YamlNode v = node["vibrato"]) {
             yaml_.onlyKeys(v, {"rate", "depth"});
             l.vibratoRate = yaml_.number(v, "rate", 5);
             l.vibratoDepth = yaml_.number(v, "depth", 0.2f);
         }
-        if (const YAML::Node t = node["tremolo"]) {
+        if (const YamlNode t = node["tremolo"]) {
             yaml_.onlyKeys(t, {"rate", "depth"});
             l.tremoloRate = yaml_.number(t, "rate", 4);
             l.tremoloDepth = std::clamp(yaml_.number(t, "depth", 0.5f), 0.0f, 1.0f);
@@ -81,8 +81,8 @@ class RecipeReader {
         l.drive = std::max(0.0f, yaml_.number(node, "drive", 0));
         l.gain = yaml_.number(node, "gain", 1);
         l.pan = std::clamp(yaml_.number(node, "pan", 0), -1.0f, 1.0f);
-        if (const YAML::Node e = node["envelope"]) l.envelope = envelope(e);
-        if (const YAML::Node f = node["filter"]) l.filter = filter(f);
+        if (const YamlNode e = node["envelope"]) l.envelope = envelope(e);
+        if (const YamlNode f = node["filter"]) l.filter = filter(f);
         l.start = std::max(0.0f, yaml_.number(node, "start", 0));
         l.length = std::max(0.0f, yaml_.number(node, "length", 0));
         l.repeat = std::max(1, yaml_.wholeNumber(node, "repeat", 1));
@@ -94,16 +94,16 @@ class RecipeReader {
         return l;
     }
 
-    float positive(const YAML::Node& map, const char* key, float fallback) const {
+    float positive(const YamlNode& map, const char* key, float fallback) const {
         const float value = yaml_.number(map, key, fallback);
         if (value <= 0) yaml_.fail(map[key], std::string("'") + key + "' is above 0");
         return value;
     }
 
-    Envelope envelope(const YAML::Node& node) const {
+    Envelope envelope(const YamlNode& node) const {
         if (!node.IsSequence()) yaml_.fail(node, "an envelope is a list of [seconds, level]");
         Envelope e;
-        for (const YAML::Node& point : node) {
+        for (const YamlNode& point : node) {
             if (!point.IsSequence() || point.size() != 2) {
                 yaml_.fail(point, "an envelope point is [seconds, level]");
             }
@@ -114,7 +114,7 @@ class RecipeReader {
         return e;
     }
 
-    FilterSettings filter(const YAML::Node& node) const {
+    FilterSettings filter(const YamlNode& node) const {
         using K = FilterSettings::Kind;
         yaml_.onlyKeys(node, {"type", "cutoff", "cutoffEnd", "resonance"});
         FilterSettings f;
@@ -127,7 +127,7 @@ class RecipeReader {
         return f;
     }
 
-    EchoSpec echo(const YAML::Node& node) const {
+    EchoSpec echo(const YamlNode& node) const {
         yaml_.onlyKeys(node, {"delay", "feedback", "mix"});
         EchoSpec e;
         e.delay = positive(node, "delay", e.delay);

@@ -4,46 +4,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <span>
 #include <sstream>
 #include <vector>
+
+#include "platform/core/content_cache.h"
+#include "platform/core/paths.h"
 
 namespace velmora {
 
 namespace {
 
-// Walks the parser's events once before the tree is built. A node nested too deep would
-// overflow the stack of every reader that walks it; an alias inside its own anchor makes
-// a tree without end; aliases of aliases can stand for more nodes than memory holds.
-class BoundsCheck : public YAML::EventHandler {
+// Builds the tree from the parser's events, and bounds it as it goes. A node nested too
+// deep would overflow the stack of every reader that walks it; an alias inside its own
+// anchor makes a tree without end; aliases of aliases can stand for more nodes than
+// memory holds.
+class TreeBuilder : public YAML::EventHandler {
   public:
-    explicit BoundsCheck(const std::string& origin) : origin_(origin) {}
+    explicit TreeBuilder(const std::string& origin)
+        : origin_(origin), store_(std::make_shared<YamlStore>()) {}
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { leaf(mark, anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        leaf(mark, anchor, make(YamlKind::Null, mark));
+    }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                  const std::string&) override {
-        leaf(mark, anchor);
+                  const std::string& value) override {
+        YamlData& data = make(YamlKind::Scalar, mark);
+        data.scalar = value;
+        leaf(mark, anchor, data);
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         for (const Open& o : open_) {
             if (o.anchor == anchor) fail(mark, "an alias inside its own anchor");
         }
-        const Size& aliased = sizes_[anchor];
-        if (open_.size() + aliased.height > kMaxYamlDepth) fail(mark, tooDeep());
-        add(mark, aliased);
+        const Anchored& aliased = anchors_[anchor];
+        if (open_.size() + aliased.size.height > kMaxYamlDepth) fail(mark, tooDeep());
+        add(mark, aliased.size);
+        place(aliased.data);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        enter(mark, anchor);
+        enter(mark, anchor, make(YamlKind::Sequence, mark));
     }
     void OnSequenceEnd() override { leave(); }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        enter(mark, anchor);
+        enter(mark, anchor, make(YamlKind::Map, mark));
     }
     void OnMapEnd() override { leave(); }
+
+    YamlNode root() {
+        const YamlData* top = store_->root;
+        return top ? YamlNode(std::move(store_), top) : YamlNode();
+    }
 
   private:
     struct Size {
@@ -54,21 +72,42 @@ class BoundsCheck : public YAML::EventHandler {
         YAML::anchor_t anchor;
         YAML::Mark mark;
         Size size;
+        YamlData* data;
+    };
+    struct Anchored {
+        Size size;
+        const YamlData* data = nullptr;
     };
 
-    void leaf(const YAML::Mark& mark, YAML::anchor_t anchor) {
-        if (anchor) sizes_[anchor] = Size{};
-        add(mark, Size{});
+    YamlData& make(YamlKind kind, const YAML::Mark& mark) {
+        YamlData& data = store_->nodes.emplace_back();
+        data.kind = kind;
+        data.mark = mark;
+        return data;
     }
-    void enter(const YAML::Mark& mark, YAML::anchor_t anchor) {
+    void leaf(const YAML::Mark& mark, YAML::anchor_t anchor, const YamlData& data) {
+        if (anchor) anchors_[anchor] = {Size{}, &data};
+        add(mark, Size{});
+        place(&data);
+    }
+    void enter(const YAML::Mark& mark, YAML::anchor_t anchor, YamlData& data) {
         if (open_.size() >= kMaxYamlDepth) fail(mark, tooDeep());
-        open_.push_back({anchor, mark, Size{1, 1}});
+        open_.push_back({anchor, mark, Size{1, 1}, &data});
     }
     void leave() {
         const Open done = open_.back();
         open_.pop_back();
-        if (done.anchor) sizes_[done.anchor] = done.size;
+        if (done.anchor) anchors_[done.anchor] = {done.size, done.data};
         add(done.mark, done.size);
+        place(done.data);
+    }
+    // Hangs a finished node into the collection that is open, or makes it the root.
+    void place(const YamlData* data) {
+        if (!open_.empty()) {
+            open_.back().data->items.push_back(data);
+        } else if (!store_->root) {
+            store_->root = data;
+        }
     }
     void add(const YAML::Mark& mark, const Size& child) {
         Size& into = open_.empty() ? document_ : open_.back().size;
@@ -87,8 +126,9 @@ class BoundsCheck : public YAML::EventHandler {
     }
 
     const std::string& origin_;
+    std::shared_ptr<YamlStore> store_;
     std::vector<Open> open_;
-    std::map<YAML::anchor_t, Size> sizes_;
+    std::map<YAML::anchor_t, Anchored> anchors_;
     Size document_{0, 0};
 };
 
@@ -101,19 +141,37 @@ std::string yamlPlace(const std::string& origin, const YAML::Mark& mark) {
     return origin + ":" + std::to_string(line) + ":" + std::to_string(column);
 }
 
-YAML::Node loadYaml(const std::string& text, const std::string& origin) {
+YamlNode loadYaml(const std::string& text, const std::string& origin) {
     try {
         std::istringstream events(text);
         YAML::Parser parser(events);
-        BoundsCheck bounds(origin);
-        parser.HandleNextDocument(bounds);
-        return YAML::Load(text);
+        TreeBuilder builder(origin);
+        parser.HandleNextDocument(builder);
+        return builder.root();
     } catch (const YAML::Exception& e) {
         throw YamlError(yamlPlace(origin, e.mark) + ": " + e.msg);
     }
 }
 
-YAML::Node YamlReader::parse(const std::string& text) const {
+YamlNode loadCachedYaml(const std::string& text, const std::string& origin) {
+    // Raised whenever the stored form or what the parser makes of a text changes.
+    constexpr std::uint32_t kTreeVersion = 1;
+    // Every file of a few versions of the game's assets.
+    constexpr std::size_t kTreesKept = 1024;
+    const std::filesystem::path folder = cacheDir();
+    const ContentCache cache(folder.empty() ? folder : folder / "yaml", ".yamltree", kTreesKept);
+    ContentKey key;
+    key.add(kTreeVersion);
+    key.add(std::as_bytes(std::span(text)));
+    if (auto stored = cache.find(key.value())) {
+        if (auto tree = deserialise(*stored)) return *tree;
+    }
+    YamlNode tree = loadYaml(text, origin);
+    cache.store(key.value(), serialise(tree));
+    return tree;
+}
+
+YamlNode YamlReader::parse(const std::string& text) const {
     try {
         return loadYaml(text, origin_);
     } catch (const YamlError& e) {
@@ -121,11 +179,19 @@ YAML::Node YamlReader::parse(const std::string& text) const {
     }
 }
 
-void YamlReader::fail(const YAML::Node& node, const std::string& what) const {
+YamlNode YamlReader::parseCached(const std::string& text) const {
+    try {
+        return loadCachedYaml(text, origin_);
+    } catch (const YamlError& e) {
+        throw AssetError(e.what());
+    }
+}
+
+void YamlReader::fail(const YamlNode& node, const std::string& what) const {
     throw AssetError(yamlPlace(origin_, node.Mark()) + ": " + what);
 }
 
-void YamlReader::onlyKeys(const YAML::Node& map, const std::set<std::string>& allowed) const {
+void YamlReader::onlyKeys(const YamlNode& map, const std::set<std::string>& allowed) const {
     if (!map.IsMap()) fail(map, "expected a map");
     for (auto it = map.begin(); it != map.end(); ++it) {
         if (!allowed.contains(it->first.Scalar())) {
@@ -134,20 +200,20 @@ void YamlReader::onlyKeys(const YAML::Node& map, const std::set<std::string>& al
     }
 }
 
-YAML::Node YamlReader::required(const YAML::Node& map, const char* key) const {
-    const YAML::Node value = map[key];
+YamlNode YamlReader::required(const YamlNode& map, const char* key) const {
+    const YamlNode value = map[key];
     if (!value) fail(map, std::string("missing '") + key + "'");
     return value;
 }
 
-std::vector<YAML::Node> YamlReader::list(const YAML::Node& map, const char* key) const {
-    const YAML::Node value = map[key];
+std::vector<YamlNode> YamlReader::list(const YamlNode& map, const char* key) const {
+    const YamlNode value = map[key];
     if (!value || value.IsNull()) return {};
     if (!value.IsSequence()) fail(value, std::string("'") + key + "' is a list");
     return {value.begin(), value.end()};
 }
 
-float YamlReader::number(const YAML::Node& node) const {
+float YamlReader::number(const YamlNode& node) const {
     if (node.IsScalar()) {
         try {
             const float value = node.as<float>();
@@ -158,13 +224,13 @@ float YamlReader::number(const YAML::Node& node) const {
     fail(node, "expected a number");
 }
 
-float YamlReader::number(const YAML::Node& map, const char* key, float fallback) const {
-    const YAML::Node value = map[key];
+float YamlReader::number(const YamlNode& map, const char* key, float fallback) const {
+    const YamlNode value = map[key];
     return value ? number(value) : fallback;
 }
 
-int YamlReader::wholeNumber(const YAML::Node& map, const char* key, int fallback) const {
-    const YAML::Node value = map[key];
+int YamlReader::wholeNumber(const YamlNode& map, const char* key, int fallback) const {
+    const YamlNode value = map[key];
     if (!value) return fallback;
     try {
         return value.as<int>();
@@ -173,7 +239,7 @@ int YamlReader::wholeNumber(const YAML::Node& map, const char* key, int fallback
     }
 }
 
-bool YamlReader::flag(const YAML::Node& node) const {
+bool YamlReader::flag(const YamlNode& node) const {
     try {
         return node.as<bool>();
     } catch (const YAML::Exception&) {
@@ -181,27 +247,27 @@ bool YamlReader::flag(const YAML::Node& node) const {
     }
 }
 
-bool YamlReader::flag(const YAML::Node& map, const char* key, bool fallback) const {
-    const YAML::Node value = map[key];
+bool YamlReader::flag(const YamlNode& map, const char* key, bool fallback) const {
+    const YamlNode value = map[key];
     return value ? flag(value) : fallback;
 }
 
-std::string YamlReader::text(const YAML::Node& node) const {
+std::string YamlReader::text(const YamlNode& node) const {
     if (!node.IsScalar()) fail(node, "expected a text");
     return node.Scalar();
 }
 
-Vec3 YamlReader::vector(const YAML::Node& node) const {
+Vec3 YamlReader::vector(const YamlNode& node) const {
     if (!node.IsSequence() || node.size() != 3) fail(node, "expected [x, y, z]");
     return {number(node[0]), number(node[1]), number(node[2])};
 }
 
-std::vector<float> YamlReader::numbers(const YAML::Node& map, const char* key) const {
+std::vector<float> YamlReader::numbers(const YamlNode& map, const char* key) const {
     std::vector<float> all;
-    const YAML::Node value = map[key];
+    const YamlNode value = map[key];
     if (!value) return all;
     if (!value.IsSequence()) fail(value, std::string("'") + key + "' is a list of numbers");
-    for (const YAML::Node& n : value) all.push_back(number(n));
+    for (const YamlNode& n : value) all.push_back(number(n));
     return all;
 }
 

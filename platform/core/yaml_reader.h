@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/core/yaml_tree.h"
 
 namespace velmora {
 
@@ -30,32 +31,37 @@ std::string yamlPlace(const std::string& origin, const YAML::Mark& mark);
 // Parses a text once its nesting and its aliases are seen to stay within the bounds
 // above, so that no file can overflow the stack of a reader or fill the memory. Throws
 // YamlError.
-YAML::Node loadYaml(const std::string& text, const std::string& origin);
+YamlNode loadYaml(const std::string& text, const std::string& origin);
+// The same for the text of an asset file, whose tree is kept in the cache folder under a
+// key of the text: a file read before is not parsed again.
+YamlNode loadCachedYaml(const std::string& text, const std::string& origin);
 
 class YamlReader {
   public:
     explicit YamlReader(std::string origin) : origin_(std::move(origin)) {}
 
-    YAML::Node parse(const std::string& text) const;
-    [[noreturn]] void fail(const YAML::Node& node, const std::string& what) const;
+    YamlNode parse(const std::string& text) const;
+    // As parse, through the cache (loadCachedYaml).
+    YamlNode parseCached(const std::string& text) const;
+    [[noreturn]] void fail(const YamlNode& node, const std::string& what) const;
 
     // Refuses a map with a key outside `allowed` (a misspelt key would be lost).
-    void onlyKeys(const YAML::Node& map, const std::set<std::string>& allowed) const;
-    YAML::Node required(const YAML::Node& map, const char* key) const;
+    void onlyKeys(const YamlNode& map, const std::set<std::string>& allowed) const;
+    YamlNode required(const YamlNode& map, const char* key) const;
     // The elements of a list under `key`; none when the key is absent.
-    std::vector<YAML::Node> list(const YAML::Node& map, const char* key) const;
+    std::vector<YamlNode> list(const YamlNode& map, const char* key) const;
 
-    float number(const YAML::Node& node) const;
-    float number(const YAML::Node& map, const char* key, float fallback) const;
-    int wholeNumber(const YAML::Node& map, const char* key, int fallback) const;
-    bool flag(const YAML::Node& node) const;
-    bool flag(const YAML::Node& map, const char* key, bool fallback) const;
-    std::string text(const YAML::Node& node) const;
-    Vec3 vector(const YAML::Node& node) const;
-    std::vector<float> numbers(const YAML::Node& map, const char* key) const;
+    float number(const YamlNode& node) const;
+    float number(const YamlNode& map, const char* key, float fallback) const;
+    int wholeNumber(const YamlNode& map, const char* key, int fallback) const;
+    bool flag(const YamlNode& node) const;
+    bool flag(const YamlNode& map, const char* key, bool fallback) const;
+    std::string text(const YamlNode& node) const;
+    Vec3 vector(const YamlNode& node) const;
+    std::vector<float> numbers(const YamlNode& map, const char* key) const;
 
     template <class E>
-    E choice(const YAML::Node& node, const std::map<std::string, E>& options) const {
+    E choice(const YamlNode& node, const std::map<std::string, E>& options) const {
         auto found = options.find(text(node));
         if (found != options.end()) return found->second;
         std::string allowed;

@@ -16,7 +16,7 @@ namespace velmora {
 
 class DetourNavigation : public Navigation {
   public:
-    DetourNavigation(Engine& engine, WalkableCache cache)
+    DetourNavigation(Engine& engine, ContentCache cache)
         : engine_(engine), cache_(std::move(cache)) {}
 
     void sceneLoaded(Scene& scene) override { rebuild(scene); }
@@ -55,7 +55,7 @@ class DetourNavigation : public Navigation {
     void reportNoSurface();
 
     Engine& engine_;
-    WalkableCache cache_;
+    ContentCache cache_;
     std::unique_ptr<WalkableMesh> mesh_;
     std::vector<std::unique_ptr<Walker>> walkers_;
     bool reportedNoSurface_ = false;

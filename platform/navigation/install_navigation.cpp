@@ -10,8 +10,10 @@ void installNavigation(Engine& engine, const RunOptions&) {
     registry.add<NavMeshIgnore>("NavMeshIgnore");
     registry.add<NavMeshAgent>("NavMeshAgent");
     const std::filesystem::path cache = cacheDir();
+    // A few scenes and a few versions of each.
+    constexpr std::size_t kMeshesKept = 32;
     engine.install(std::make_unique<DetourNavigation>(
-        engine, WalkableCache(cache.empty() ? cache : cache / "walkable")));
+        engine, ContentCache(cache.empty() ? cache : cache / "walkable", ".navmesh", kMeshesKept)));
 }
 
 }  // namespace velmora

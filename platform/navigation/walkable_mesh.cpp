@@ -181,7 +181,7 @@ std::optional<std::string> WalkableMesh::refusal(const TriangleSoup& soup, const
 }
 
 std::unique_ptr<WalkableMesh> WalkableMesh::build(const TriangleSoup& soup, const WalkerSize& size,
-                                                  const WalkableCache& cache) {
+                                                  const ContentCache& cache) {
     if (soup.indices.empty() || refusal(soup, size)) return nullptr;
     const rcConfig c = configFor(soup, size);
     const std::uint64_t key = keyOf(soup, size, c);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/math.h"
-#include "platform/navigation/walkable_cache.h"
+#include "platform/core/content_cache.h"
 #include "platform/physics/shapes.h"
 
 namespace velmora {
@@ -48,7 +48,7 @@ class WalkableMesh {
     // when the build is refused. A mesh once built from the same triangles, walker and
     // settings is read from the cache.
     static std::unique_ptr<WalkableMesh> build(const TriangleSoup& triangles,
-                                               const WalkerSize& size, const WalkableCache& cache);
+                                               const WalkerSize& size, const ContentCache& cache);
     bool readFromCache() const { return fromCache_; }
 
     dtNavMeshQuery& query() const { return *query_; }

@@ -21,7 +21,7 @@ FileSceneManager::FileSceneManager(Engine& engine, std::filesystem::path scenesD
     const auto text = readTextFile(list, kMaxListBytes, why);
     if (!text) throw SceneFileError(list.string() + ":1:1: " + why);
     try {
-        const YAML::Node scenes = loadYaml(*text, list.string())["scenes"];
+        const YamlNode scenes = loadYaml(*text, list.string())["scenes"];
         if (!scenes.IsSequence()) {
             throw SceneFileError(list.string() + ":1:1: expected 'scenes: [Menu, ...]'");
         }

@@ -1,7 +1,5 @@
 #include "platform/scenefile/scene_loader.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -27,7 +25,7 @@ constexpr float kLargestNumber = 1e6f;
     throw SceneFileError(yamlPlace(file, mark) + ": " + what);
 }
 
-YAML::Node parseText(const std::string& text, const std::string& origin) {
+YamlNode parseText(const std::string& text, const std::string& origin) {
     try {
         return loadYaml(text, origin);
     } catch (const YamlError& e) {
@@ -37,14 +35,18 @@ YAML::Node parseText(const std::string& text, const std::string& origin) {
 
 // Reads a file whole; `place` is where a message about it points (the file itself when
 // it is not named from another one).
-YAML::Node parseFile(const std::filesystem::path& file, const std::string& place) {
+YamlNode parseFile(const std::filesystem::path& file, const std::string& place) {
     std::string why;
     const auto text = readTextFile(file, kMaxSceneFileBytes, why);
     if (!text) throw SceneFileError(place + ": " + file.string() + ": " + why);
-    return parseText(*text, file.string());
+    try {
+        return loadCachedYaml(*text, file.string());
+    } catch (const YamlError& e) {
+        throw SceneFileError(e.what());
+    }
 }
 
-YAML::Node parseFile(const std::filesystem::path& file) {
+YamlNode parseFile(const std::filesystem::path& file) {
     return parseFile(file, file.string() + ":1:1");
 }
 
@@ -55,7 +57,7 @@ bool fileExists(const std::filesystem::path& file) {
 
 // A node together with the file it came from, for messages.
 struct Located {
-    YAML::Node node;
+    YamlNode node;
     std::string file;
 
     [[noreturn]] void fail(const std::string& what) const {
@@ -63,7 +65,7 @@ struct Located {
     }
     Located at(const std::string& key) const {
         // Through a const node: reading a missing key must not turn the node into a map.
-        const YAML::Node& n = node;
+        const YamlNode& n = node;
         return {n[key], file};
     }
 };
@@ -110,7 +112,7 @@ Vec3 vec3(const Located& v) {
 }  // namespace
 
 struct SceneLoader::PrefabFile {
-    YAML::Node object;
+    YamlNode object;
     std::string file;
 };
 
@@ -444,7 +446,7 @@ const SceneLoader::PrefabFile& SceneLoader::prefab(const std::string& name,
     if (!fileExists(file)) {
         throw SceneFileError(place + ": no prefab '" + name + "' (" + file.string() + ")");
     }
-    YAML::Node root = parseFile(file, place);
+    YamlNode root = parseFile(file, place);
     if (!root.IsMap() || !root["object"] || !root["object"].IsMap()) {
         throw SceneFileError(file.string() + ":1:1: a prefab file holds one 'object:'");
     }
@@ -455,7 +457,7 @@ const SceneLoader::PrefabFile& SceneLoader::prefab(const std::string& name,
 namespace {
 
 void applyObjectProperties(GameObject& object, const Located& definition) {
-    const YAML::Node& n = definition.node;
+    const YamlNode& n = definition.node;
     if (n["name"]) {
         if (!n["name"].IsScalar()) definition.at("name").fail("expected a name");
         object.setName(n["name"].Scalar());
@@ -764,9 +766,7 @@ void SceneLoader::Context::applyOverride(const Override& o, const Located& key,
     const size_t dot = member.find('.');
     if (dot == std::string::npos) {
         if (!kOverridableProperties.contains(member)) key.fail("unknown property '" + member + "'");
-        YAML::Node one;
-        one[member] = value.node;
-        const Located property{one, o.values.file};
+        const Located property{YamlNode::mapOf(member, value.node), o.values.file};
         applyObjectProperties(*target, property);
         if (member == "active") readActive(property, *target);
         return;
@@ -777,9 +777,7 @@ void SceneLoader::Context::applyOverride(const Override& o, const Located& key,
         if (c->className() == className) component = c.get();
     }
     if (!component) key.fail("no " + className + " on " + target->transform().path());
-    YAML::Node one;
-    one[member.substr(dot + 1)] = value.node;
-    const Located values{one, o.values.file};
+    const Located values{YamlNode::mapOf(member.substr(dot + 1), value.node), o.values.file};
     ValueReader reader(*this, o.instance);
     ComponentReader fields(reader, values, className);
     fields.readEnabled(*component);
@@ -811,7 +809,7 @@ void SceneLoader::Context::refuseGroundTooLarge() {
                          " makes the walkable mesh too large: " + refused->why);
 }
 
-SceneLoader::Built SceneLoader::buildDocument(const YAML::Node& root, const std::string& origin,
+SceneLoader::Built SceneLoader::buildDocument(const YamlNode& root, const std::string& origin,
                                               const std::filesystem::path& dir, bool wakeNow,
                                               bool replacesScene) {
     Context context(*this, engine_, origin, replacesScene);
@@ -850,10 +848,8 @@ std::vector<GameObject*> SceneLoader::buildFromText(const std::string& text,
 GameObject& SceneLoader::instantiatePrefab(const std::string& name, Vec3 position, Quat rotation,
                                            Transform* parent) {
     const PrefabFile& file = prefab(name, "instantiate:1:1");
-    YAML::Node doc;
-    YAML::Node instance;
-    instance["prefab"] = name;
-    doc["objects"].push_back(instance);
+    const YamlNode doc = YamlNode::mapOf(
+        "objects", YamlNode::sequenceOf(YamlNode::mapOf("prefab", YamlNode::scalar(name))));
     Built built = buildDocument(doc, file.file, prefabDir_, false, false);
     GameObject& root = *built.roots.at(0);
     if (parent) root.transform().setParent(parent, false);

@@ -12,11 +12,9 @@
 
 #include "engine/engine.h"
 
-namespace YAML {
-class Node;
-}
-
 namespace velmora {
+
+class YamlNode;
 
 class SceneFileError : public std::runtime_error {
   public:
@@ -48,7 +46,7 @@ class SceneLoader {
 
   private:
     struct PrefabFile;
-    Built buildDocument(const YAML::Node& root, const std::string& origin,
+    Built buildDocument(const YamlNode& root, const std::string& origin,
                         const std::filesystem::path& dir, bool wakeNow, bool replacesScene);
     // The prefab of that name, read once; `place` ("file:line:column") is where a
     // message about it points.

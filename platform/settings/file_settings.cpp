@@ -14,7 +14,7 @@ namespace velmora {
 struct FileSettings::Values {
     std::map<std::string, std::string, std::less<>> byKey;
 
-    void flatten(const YAML::Node& node, const std::string& prefix) {
+    void flatten(const YamlNode& node, const std::string& prefix) {
         if (node.IsMap()) {
             for (const auto& entry : node) {
                 const std::string name = entry.first.as<std::string>();
@@ -48,7 +48,7 @@ FileSettings::FileSettings(const std::filesystem::path& file, Log& log)
 FileSettings::FileSettings(const std::string& text, const std::string& origin, Log& log)
     : values_(std::make_unique<Values>()), log_(log), origin_(origin) {
     try {
-        const YAML::Node root = loadYaml(text, origin);
+        const YamlNode root = loadYaml(text, origin);
         if (!root.IsNull() && !root.IsMap()) {
             log.error(origin, ": build settings must be a map of keys");
             return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/navigation.h"
+#include "tests/support/cache_folder.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -32,20 +33,6 @@ objects:
 // Walkable meshes kept between runs in a folder of the test's own.
 class WalkableCache : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (const char* before = std::getenv("VELMORA_CACHE")) previous_ = before;
-        std::filesystem::remove_all(folder);
-        ::setenv("VELMORA_CACHE", folder.c_str(), 1);
-    }
-    void TearDown() override {
-        if (previous_) {
-            ::setenv("VELMORA_CACHE", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("VELMORA_CACHE");
-        }
-        std::filesystem::remove_all(folder);
-    }
-
     struct Way {
         float length;
         bool fromCache;
@@ -61,19 +48,10 @@ class WalkableCache : public ::testing::Test {
         for (size_t i = 1; i < corners.size(); ++i) length += distance(corners[i - 1], corners[i]);
         return {length, engine.log().contains("read from the cache")};
     }
-    size_t filesKept() const {
-        size_t n = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            n += entry.is_regular_file();
-        }
-        return n;
-    }
+    size_t filesKept() const { return cache.files().size(); }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("velmora-walkable-" + std::to_string(::getpid()));
-
-  private:
-    std::optional<std::string> previous_;
+    const testing::CacheFolder cache{"velmora-walkable"};
+    const std::filesystem::path& folder = cache.path;
 };
 
 TEST_F(WalkableCache, TheSameGroundIsReadBackAndChangedGroundIsBuiltAnew) {

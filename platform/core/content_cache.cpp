@@ -1,4 +1,4 @@
-#include "platform/navigation/walkable_cache.h"
+#include "platform/core/content_cache.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,6 @@ namespace velmora {
 
 namespace {
 constexpr char kMagic[8] = {'V', 'L', 'M', 'W', 'A', 'L', 'K', '1'};
-// A few scenes and a few versions of each: older files go when there are more.
-constexpr size_t kFilesKept = 32;
 
 struct Header {
     char magic[8];
@@ -29,17 +27,17 @@ std::uint64_t digestOf(std::span<const unsigned char> data) {
 }  // namespace
 
 void ContentKey::add(std::span<const std::byte> bytes) {
-    // FNV-1a: simple, and quick enough for the triangles of a level.
+    // FNV-1a: simple, and quick enough for the triangles and the texts of a level.
     for (std::byte b : bytes) hash_ = (hash_ ^ std::uint64_t(b)) * 1099511628211ull;
 }
 
-std::filesystem::path WalkableCache::fileOf(std::uint64_t key) const {
+std::filesystem::path ContentCache::fileOf(std::uint64_t key) const {
     char name[32];
-    std::snprintf(name, sizeof name, "%016llx.navmesh", static_cast<unsigned long long>(key));
-    return folder_ / name;
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(key));
+    return folder_ / (name + extension_);
 }
 
-std::optional<std::vector<unsigned char>> WalkableCache::find(std::uint64_t key) const {
+std::optional<std::vector<unsigned char>> ContentCache::find(std::uint64_t key) const {
     if (folder_.empty()) return std::nullopt;
     std::ifstream in(fileOf(key), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
@@ -58,7 +56,7 @@ std::optional<std::vector<unsigned char>> WalkableCache::find(std::uint64_t key)
     return data;
 }
 
-void WalkableCache::store(std::uint64_t key, std::span<const unsigned char> data) const {
+void ContentCache::store(std::uint64_t key, std::span<const unsigned char> data) const {
     if (folder_.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
@@ -86,17 +84,17 @@ void WalkableCache::store(std::uint64_t key, std::span<const unsigned char> data
     pruneOldest();
 }
 
-void WalkableCache::pruneOldest() const {
+void ContentCache::pruneOldest() const {
     std::error_code error;
     std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        if (entry.path().extension() == ".navmesh") {
+        if (entry.path().extension() == extension_) {
             files.emplace_back(entry.last_write_time(error), entry.path());
         }
     }
-    if (files.size() <= kFilesKept) return;
+    if (files.size() <= filesKept_) return;
     std::sort(files.begin(), files.end());
-    for (size_t i = 0; i + kFilesKept < files.size(); ++i) {
+    for (size_t i = 0; i + filesKept_ < files.size(); ++i) {
         std::filesystem::remove(files[i].second, error);
     }
 }

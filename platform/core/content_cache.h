@@ -1,12 +1,13 @@
 #pragma once
-// Walkable meshes kept on disk under the key of what they were built from, so that a
-// scene whose geometry has not changed reads its mesh instead of building it again. A
-// file that is missing, cut short or damaged is simply not found.
+// Work kept on disk under the key of what it was made from (walkable meshes, parsed
+// YAML), so that what has not changed is read instead of being made again. A file that
+// is missing, cut short or damaged is simply not found.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -29,10 +30,12 @@ class ContentKey {
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-class WalkableCache {
+class ContentCache {
   public:
-    // An empty folder keeps nothing.
-    explicit WalkableCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // An empty folder keeps nothing. Files end in `extension`; the oldest go when there
+    // are more than `filesKept`.
+    ContentCache(std::filesystem::path folder, std::string extension, std::size_t filesKept)
+        : folder_(std::move(folder)), extension_(std::move(extension)), filesKept_(filesKept) {}
 
     std::optional<std::vector<unsigned char>> find(std::uint64_t key) const;
     // Written whole or not at all; a failure only costs the next load a build.
@@ -42,6 +45,8 @@ class WalkableCache {
     std::filesystem::path fileOf(std::uint64_t key) const;
     void pruneOldest() const;
     std::filesystem::path folder_;
+    std::string extension_;
+    std::size_t filesKept_;
 };
 
 }  // namespace velmora
