@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -111,6 +112,30 @@ TEST_F(PngFiles, BadOrMissingTexturesAreRefusedNamingTheFile) {
     } catch (const AssetError& e) {
         EXPECT_NE(std::string(e.what()).find("textures/no_such_picture.png"), std::string::npos)
             << e.what();
+    }
+}
+
+// The face that fills the screen in the scares and the stains and damp laid over floors
+// and walls are see-through pictures: unless they fade to nothing at every edge, the
+// player sees the rectangle of a card instead of a face or a stain.
+TEST(OverlayPictures, FadeToNothingAtEveryEdgeAndCoverTheirMiddle) {
+    TestEngine engine;
+    for (const char* name : {"screen_face", "stain", "damp"}) {
+        SCOPED_TRACE(name);
+        const auto picture = engine.engine().assets().load<Texture>(name);
+        const auto alpha = [&](int x, int y) {
+            return picture->rgba[(y * picture->width + x) * 4 + 3];
+        };
+        int edge = 0, most = 0;
+        for (int y = 0; y < picture->height; ++y) {
+            for (int x = 0; x < picture->width; ++x) {
+                const bool onEdge =
+                    x == 0 || y == 0 || x == picture->width - 1 || y == picture->height - 1;
+                (onEdge ? edge : most) = std::max(onEdge ? edge : most, int(alpha(x, y)));
+            }
+        }
+        EXPECT_LE(edge, 16);
+        EXPECT_GE(most, 200);
     }
 }
 

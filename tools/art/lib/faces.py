@@ -46,7 +46,9 @@ def screen_face(size=256):
     shadow = np.clip(holes * 3, 0, 1) - holes
     colour *= (1 - 0.5 * shadow)[..., None]
     colour = colour * (1 - 0.3 * pictures.stains(size, 207, 0.5))[..., None]
-    dark = np.clip(1 - np.hypot(x, y * 0.8), 0, 1) ** 0.7
+    # Darkness closes in round the face and reaches black before any edge of the picture.
+    edge = np.clip((1 - np.maximum(np.abs(x), np.abs(y))) * 6, 0, 1)
+    dark = np.clip(1 - np.hypot(x, y * 0.8), 0, 1) ** 0.7 * edge
     colour *= dark[..., None]
     cover = np.clip(dark * 1.6, 0, 1)
     return np.concatenate([colour, cover[..., None]], -1)
