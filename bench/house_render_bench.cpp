@@ -1,5 +1,8 @@
-// The real house ("Scen") drawn at 1280 x 720 offscreen from fixed views, and the
-// renderer's start (shader compiling) up to its first frame. Reports frame time, draw
+// The real house ("Scen") drawn at 1280 x 720 offscreen from fixed views, the pictures
+// the golden tests keep, and the renderer's start (shader compiling) up to its first
+// frame. The views leave the interface out: in their first frame the levels are still
+// under the black they fade in from (and the attic under its start screen), which
+// would be timed instead of the rooms. Reports frame time, draw
 // calls and triangles (of every pass: shadow map, depth, lit, post) per view, at full
 // render scale and at half. Mesa's software renderer uses as many threads as the
 // process may run on, so run it under taskset to measure a phone-sized machine:
@@ -36,13 +39,22 @@ RunOptions drawingOptions() {
     return options;
 }
 
-// The range argument is the render scale in hundredths.
+// The first argument is the render scale in hundredths. With the second, the eye sways
+// a hair's breadth every frame, as a phone in the hand does, so the flashlight's shadow
+// map is drawn every frame; without, it is drawn once and kept.
 void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
     testing::TestEngine engine(drawingOptions());
-    testing::showFixedView(engine, view);
+    testing::showFixedView(engine, view, false);
     engine.engine().render().setRenderScale(static_cast<float>(state.range(0)) / 100);
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
-    bench::timeOffscreenFrames(state, renderer);
+    Transform& eye = engine.object("@Player/Head/Main Camera").transform();
+    const Vec3 still = eye.position();
+    bool left = false;
+    bench::timeOffscreenFrames(state, renderer, [&] {
+        if (state.range(1) == 0) return;
+        left = !left;
+        eye.setPosition(still + Vec3{left ? -0.001f : 0.001f, 0, 0});
+    });
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
@@ -63,9 +75,8 @@ const bool kRegistered = [] {
         // The CPU column is the whole process's, the software renderer's threads included:
         // the work a frame takes, which a busy machine does not inflate as it does the time.
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
-            ->ArgName("scale")
-            ->Arg(100)
-            ->Arg(50)
+            ->ArgNames({"scale", "swaying"})
+            ->ArgsProduct({{100, 50}, {0, 1}})
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();

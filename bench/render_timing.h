@@ -12,14 +12,23 @@ inline void reportFramesPerSecond(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-inline void timeOffscreenFrames(benchmark::State& state, GlRenderer& renderer) {
+// `beforeEach` runs before every frame, untimed.
+template <class BeforeEach>
+void timeOffscreenFrames(benchmark::State& state, GlRenderer& renderer, BeforeEach beforeEach) {
     renderer.draw();
     renderer.finish();
     for (auto _ : state) {
+        state.PauseTiming();
+        beforeEach();
+        state.ResumeTiming();
         renderer.draw();
         renderer.finish();
     }
     reportFramesPerSecond(state);
+}
+
+inline void timeOffscreenFrames(benchmark::State& state, GlRenderer& renderer) {
+    timeOffscreenFrames(state, renderer, [] {});
 }
 
 }  // namespace velmora::bench
