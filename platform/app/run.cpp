@@ -130,14 +130,21 @@ int RunProgress::finish() {
 
 int run(const RunOptions& options, const RegisterComponents& registerGame, std::ostream& out,
         std::ostream& err) {
+    const auto started = std::chrono::steady_clock::now();
     const std::unique_ptr<Engine> engine = startRun(options, registerGame, err);
     if (!engine) return 2;
     RunProgress progress(*engine, options, out, err);
     FramePacer pacer;
-    while (!progress.finished()) {
+    for (bool first = true; !progress.finished(); first = false) {
         const float dt = options.headless ? options.dt : pacer.next(pacedFrameRate(*engine));
         engine->frame(dt);
         progress.frameDone(dt);
+        // How long a player waits for the first picture: the window, the shaders, the scene.
+        if (first) {
+            const std::chrono::duration<double, std::milli> waited =
+                std::chrono::steady_clock::now() - started;
+            engine->log().debug("first frame after ", static_cast<int>(waited.count()), " ms");
+        }
         if (engine->app().quitRequested()) break;
     }
     return progress.finish();

@@ -1,14 +1,23 @@
 #include "platform/render/gl_texture.h"
 
+#include <vector>
+
+#include "platform/render/mipmaps.h"
+
 namespace velmora {
 
 namespace {
 
-void fill(GLuint texture, GLint format, int width, int height, const void* rgba) {
+void fill(GLuint texture, GLint format, int width, int height, const std::uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<MipLevel> levels =
+        smallerLevels(width, height, rgba, format == GL_SRGB8_ALPHA8);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), format, levels[i].width,
+                     levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

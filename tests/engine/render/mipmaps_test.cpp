@@ -1,0 +1,61 @@
+// The smaller levels of a picture, made for the graphics card: their sizes, and means
+// taken in linear light for colours but as stored for data and alpha.
+#include "platform/render/mipmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+std::vector<std::uint8_t> filled(int width, int height, std::uint8_t value) {
+    return std::vector<std::uint8_t>(static_cast<size_t>(width * height * 4), value);
+}
+
+TEST(Mipmaps, HalveEachSideDownToOneTexelRoundingDown) {
+    const struct {
+        int width, height;
+        std::vector<std::pair<int, int>> sizes;
+    } cases[] = {
+        {1, 1, {}},
+        {2, 2, {{1, 1}}},
+        {5, 3, {{2, 1}, {1, 1}}},
+        {448, 128, {{224, 64}, {112, 32}, {56, 16}, {28, 8}, {14, 4}, {7, 2}, {3, 1}, {1, 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto picture = filled(c.width, c.height, 0);
+        std::vector<std::pair<int, int>> sizes;
+        for (const MipLevel& level : smallerLevels(c.width, c.height, picture.data(), true)) {
+            sizes.emplace_back(level.width, level.height);
+            EXPECT_EQ(level.rgba.size(), static_cast<size_t>(level.width * level.height * 4));
+        }
+        EXPECT_EQ(sizes, c.sizes) << c.width << " x " << c.height;
+    }
+}
+
+TEST(Mipmaps, ColoursAverageInLinearLightDataAndAlphaAsStored) {
+    // Black and white texels side by side, in every channel.
+    const std::vector<std::uint8_t> checker = {0,   0,   0,   0,   255, 255, 255, 255,
+                                               255, 255, 255, 255, 0,   0,   0,   0};
+    const MipLevel asColour = smallerLevels(2, 2, checker.data(), true).at(0);
+    const MipLevel asData = smallerLevels(2, 2, checker.data(), false).at(0);
+    // Half the light of white is sRGB 0.735, not 0.5.
+    EXPECT_EQ(asColour.rgba, (std::vector<std::uint8_t>{188, 188, 188, 128}));
+    EXPECT_EQ(asData.rgba, (std::vector<std::uint8_t>{128, 128, 128, 128}));
+}
+
+TEST(Mipmaps, AnEvenColourKeepsItsValueAtEveryLevel) {
+    for (int value = 0; value < 256; ++value) {
+        const auto picture = filled(4, 4, static_cast<std::uint8_t>(value));
+        for (const MipLevel& level : smallerLevels(4, 4, picture.data(), true)) {
+            ASSERT_EQ(level.rgba,
+                      filled(level.width, level.height, static_cast<std::uint8_t>(value)))
+                << "value " << value;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
