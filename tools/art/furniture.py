@@ -1,6 +1,6 @@
 """The house's furniture, each standing on the floor at its origin, its front toward
 -z unless it says otherwise, in metres: the nursery's crib, a bed, the kitchen's
-table and chair, the cellar's shelf of jars and its boiler, picture frames (empty and
+table and chair, counter and range, the cellar's shelf of jars and its boiler, picture frames (empty and
 with the house's two paintings), a long case clock and a rug."""
 
 import math
@@ -91,6 +91,60 @@ def table_and_chair():
         shapes.box(bm, game(0, y, 0.2), (0.4, 0.025, 0.05))
     shapes.object_from("Chair", bm, wood, smooth=False)
     shapes.export("chair")
+
+
+def kitchen_counter():
+    """3 long, its back to the wall behind it (+z): cupboards under a worktop with a
+    stone sink and its tap at the left end, and a row of wall cupboards above."""
+    paint = shapes.material("KitchenPaint", (0.24, 0.26, 0.2), roughness=0.6)
+    top = shapes.material("Worktop", (0.28, 0.24, 0.2), roughness=0.4)
+    stone = shapes.material("Sink", (0.5, 0.5, 0.47), roughness=0.35)
+    iron = shapes.material("Tap", (0.3, 0.3, 0.3), roughness=0.3, metallic=0.8)
+    w, d = 3.0, 0.6
+    bm = bmesh.new()
+    shapes.box(bm, game(0, 0.44, 0.0), (w, d, 0.8))
+    shapes.box(bm, game(0, 1.85, 0.12), (w, 0.35, 0.7))
+    for k in range(4):
+        x = -w / 2 + (k + 0.5) * w / 4
+        for y, h, z in ((0.44, 0.66, -d / 2), (1.85, 0.58, -0.06)):
+            shapes.box(bm, game(x, y, z - 0.01), (w / 4 - 0.06, 0.02, h), bevel=0.004)
+            shapes.box(bm, game(x + 0.28, y - h * 0.3 if y < 1 else y - h * 0.35, z - 0.03), (0.03, 0.03, 0.05))
+    shapes.object_from("Cupboards", bm, paint, smooth=False)
+    bm = bmesh.new()
+    shapes.box(bm, game(0, 0.86, -0.01), (w + 0.04, d + 0.04, 0.04))
+    shapes.object_from("Worktop", bm, top, smooth=False)
+    bm = bmesh.new()
+    shapes.box(bm, game(-0.9, 0.8, -0.05), (0.7, 0.5, 0.22), bevel=0.02)
+    shapes.box(bm, game(-0.9, 0.9, -0.05), (0.6, 0.4, 0.005))
+    shapes.object_from("Sink", bm, stone, smooth=False)
+    bm = bmesh.new()
+    spout = [game(-0.9, 0.88, 0.22), game(-0.9, 1.12, 0.22), game(-0.9, 1.16, 0.15), game(-0.9, 1.08, 0.06)]
+    shapes.tube(bm, spout, [0.012] * 4, segments=6)
+    shapes.object_from("Tap", bm, iron)
+    shapes.export("kitchen_counter")
+
+
+def kitchen_range():
+    """An iron range 1 wide, its back to the wall behind it (+z): the oven's door and
+    rail, two hot plates, and its flue going up 3.1 to the ceiling."""
+    iron = shapes.material("RangeIron", (0.08, 0.08, 0.08), roughness=0.45, metallic=0.6)
+    steel = shapes.material("RangeSteel", (0.4, 0.38, 0.35), roughness=0.3, metallic=0.8)
+    bm = bmesh.new()
+    shapes.box(bm, game(0, 0.42, 0), (1.0, 0.65, 0.84), bevel=0.015)
+    shapes.box(bm, game(0, 0.88, 0.28), (1.0, 0.1, 0.12))
+    shapes.box(bm, game(-0.12, 0.38, -0.33), (0.55, 0.02, 0.45), bevel=0.01)
+    shapes.tube(bm, [game(0.15, 0.85, 0.15), game(0.15, 3.1, 0.15)], [0.07, 0.07], segments=8)
+    shapes.object_from("Range", bm, iron, smooth=False)
+    rail = bmesh.new()
+    shapes.tube(rail, [game(-0.45, 0.72, -0.37), game(0.45, 0.72, -0.37)], [0.012, 0.012], segments=6)
+    rail_object = shapes.object_from("Rail", rail, steel, smooth=False)
+    for name, x in (("PlateLeft", -0.25), ("PlateRight", 0.2)):
+        plate = bmesh.new()
+        shapes.lathe(plate, [(0.84, 0.14), (0.86, 0.13)], segments=12, cap_top=True)
+        for v in plate.verts:
+            v.co += game(x, 0, -0.05)
+        shapes.object_from(name, plate, steel, parent=rail_object, smooth=False)
+    shapes.export("kitchen_range")
 
 
 def shelf_of_jars():
@@ -223,6 +277,8 @@ shapes.empty_scene()
 crib()
 bed()
 table_and_chair()
+kitchen_counter()
+kitchen_range()
 shelf_of_jars()
 boiler()
 picture_frame("picture_frame")
