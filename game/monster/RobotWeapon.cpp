@@ -33,7 +33,9 @@ void RobotWeapon::update() {
     }
     if (robotDied) return;
     if (!shotRunning_) startSequence(shotSequence());
-    if (timeSinceLastShot >= kSilentPart) shoot();
+    // Only a frame in which time passes fires: a pause would otherwise leave a hole each
+    // frame, every one waiting for time to pass before it goes.
+    if (timeSinceLastShot >= kSilentPart && time().deltaTime() > 0) shoot();
 }
 
 // Switching the gun's object off ends the sequence before it could say so.

@@ -156,6 +156,19 @@ TEST(Sentry, OneFiringSequenceAtATimeAlsoWhileTheGameIsPaused) {
     EXPECT_TRUE(r.flashShown()) << "the one sequence shows the flash";
 }
 
+// Paused in the firing part of a cycle, the gun fires no more: holes go only as time
+// passes, so one a frame would pile up for as long as the pause lasts.
+TEST(Sentry, NoHolesPileUpWhileTheGameIsPausedInTheFiringPart) {
+    Range r;
+    r.shotsUntil(0.6f);
+    const int shots = r.logged("Shoot");
+    r.e.engine().time().setTimeScale(0);
+    r.e.step(600);
+    EXPECT_EQ(r.logged("Shoot"), shots);
+    r.e.engine().time().setTimeScale(1);
+    EXPECT_GT(r.shotsUntil(0.7f), 0);
+}
+
 // The simpler health of the attic has nothing for the rounds to reach: they land all the
 // same, without a failure line.
 TEST(Sentry, APlayerWithoutTheHousesHealthIsHitWithoutAFailureLine) {
