@@ -207,6 +207,41 @@ def railing():
     shapes.export("railing")
 
 
+def chimney_stack():
+    """A brick stack 1 wide, 0.8 deep and 1.6 high on the roof, a stone cap and two
+    clay pots."""
+    brick = shapes.material("Brick", (1, 1, 1), roughness=0.95,
+                            picture=pictures.save(pictures.bricks(), shapes.SCRATCH, "bricks"))
+    clay = shapes.material("ChimneyPot", (0.38, 0.2, 0.12), roughness=0.8)
+    bm = bmesh.new()
+    shapes.box(bm, game(0, 0.8, 0), (1.0, 0.8, 1.6))
+    shapes.box(bm, game(0, 1.65, 0), (1.12, 0.92, 0.1))
+    stack = shapes.object_from("Stack", bm, brick, smooth=False)
+    shapes.displace(stack, 0.01, size=0.1)
+    bm = bmesh.new()
+    for x in (-0.25, 0.25):
+        before = set(bm.verts)
+        shapes.lathe(bm, [(1.7, 0.12), (1.85, 0.1), (2.0, 0.09), (2.05, 0.11)], segments=10)
+        for v in set(bm.verts) - before:
+            v.co += game(x, 0, 0)
+    shapes.object_from("Pots", bm, clay, parent=stack)
+    shapes.export("chimney_stack")
+
+
+def roof_vent():
+    """A metal vent on the roof, 1 across and 1 high about its middle (as the roof's
+    box for it): a squat drum under a wide conical hood on three struts."""
+    metal = shapes.material("VentMetal", (0.3, 0.31, 0.32), roughness=0.45, metallic=0.7)
+    bm = bmesh.new()
+    shapes.lathe(bm, [(-0.5, 0.45), (-0.42, 0.45), (-0.4, 0.32), (0.15, 0.3)], segments=12, cap_top=True)
+    shapes.lathe(bm, [(0.25, 0.5), (0.5, 0.06)], segments=12, cap_bottom=True)
+    for k in range(3):
+        a = k * 2 * math.pi / 3
+        shapes.box(bm, Vector((math.cos(a) * 0.28, math.sin(a) * 0.28, 0.2)), (0.03, 0.03, 0.12))
+    shapes.object_from("Vent", bm, metal, smooth=False)
+    shapes.export("roof_vent")
+
+
 shapes.empty_scene()
 trunk()
 crate()
@@ -214,3 +249,5 @@ dust_sheets()
 boarded_window()
 sentry()
 railing()
+chimney_stack()
+roof_vent()

@@ -285,3 +285,19 @@ def damp_decal(width=128, height=256, seed=151):
     side = np.clip(np.minimum(x, 1 - x) * 4, 0, 1)
     cover = np.clip(np.maximum(top, drip * 0.8), 0, 1) * side * np.clip(y * 12, 0, 1)
     return np.dstack([np.ones((height, width, 3)), cover])
+
+
+def bricks(size=128, across=4, rows=12, seed=161):
+    """Sooty brickwork one metre square, tiling: courses offset by half a brick, each
+    brick its own shade of red-brown, grey mortar between."""
+    r = rng(seed)
+    y, x = np.mgrid[0:size, 0:size] / size
+    row = (y * rows).astype(int)
+    shifted = (x * across + 0.5 * (row % 2)) % across
+    col = shifted.astype(int)
+    shade = r.uniform(0.7, 1.15, (rows, across))[row, col]
+    mortar = ((y * rows) % 1 < 0.12) | (shifted % 1 < 0.06)
+    colour = tint(shade, (0.36, 0.16, 0.11))
+    colour[mortar] = (0.2, 0.19, 0.17)
+    soot = fractal(size, seed + 1, 4, 3)
+    return colour * (0.6 + 0.5 * soot)[..., None]
