@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-// sRGB bytes in linear light, and the points half way between neighbours, where the
-// nearest byte to a linear value changes.
+// sRGB bytes in linear light, and back: the nearest byte for each of 65,536 steps of
+// linear light (fine enough that each byte has steps of its own even in the dark).
 struct SrgbTables {
+    static constexpr int kSteps = 65536;
     std::array<float, 256> linear{};
-    std::array<float, 255> between{};
+    std::vector<std::uint8_t> nearest = std::vector<std::uint8_t>(kSteps);
 };
 
 const SrgbTables& srgbTables() {
@@ -22,7 +24,12 @@ const SrgbTables& srgbTables() {
             const float c = static_cast<float>(i) / 255;
             t.linear[i] = c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
         }
-        for (size_t i = 0; i < 255; ++i) t.between[i] = (t.linear[i] + t.linear[i + 1]) / 2;
+        size_t byte = 0;
+        for (size_t step = 0; step < SrgbTables::kSteps; ++step) {
+            const float value = static_cast<float>(step) / (SrgbTables::kSteps - 1);
+            while (byte < 255 && value > (t.linear[byte] + t.linear[byte + 1]) / 2) ++byte;
+            t.nearest[step] = static_cast<std::uint8_t>(byte);
+        }
         return t;
     }();
     return tables;
@@ -33,8 +40,7 @@ std::uint8_t meanOf(const std::uint8_t (&four)[4], bool srgb) {
     const SrgbTables& t = srgbTables();
     const float mean =
         (t.linear[four[0]] + t.linear[four[1]] + t.linear[four[2]] + t.linear[four[3]]) / 4;
-    return static_cast<std::uint8_t>(std::lower_bound(t.between.begin(), t.between.end(), mean) -
-                                     t.between.begin());
+    return t.nearest[static_cast<size_t>(mean * (SrgbTables::kSteps - 1) + 0.5f)];
 }
 
 MipLevel halved(int width, int height, const std::uint8_t* rgba, bool srgb) {
