@@ -1,6 +1,6 @@
 """The house's surfaces (wallpaper, floorboards, plaster and the doors' panels, each
-with its normal map), the eight pages of the book, the face of the face scares, the stains laid over floors and
-walls and the menu room's painted signs.
+with its normal map), the eight pages of the book, the face of the face scares, the stains and cobwebs laid over
+floors, walls and corners and the menu room's painted signs.
 Usage: python3 textures.py OUTDIR"""
 
 import os
@@ -27,6 +27,7 @@ pictures.save(faces.screen_face(), out, "screen_face")
 # Stains and damp laid over floors and walls; the scenes tint them.
 pictures.save(pictures.stain_decal(), out, "stain")
 pictures.save(pictures.damp_decal(), out, "damp")
+pictures.save(pictures.cobweb_decal(), out, "cobweb")
 
 CREAM = (0.78, 0.72, 0.58)
 for seed, (name, word, paint) in enumerate((

@@ -301,3 +301,33 @@ def bricks(size=128, across=4, rows=12, seed=161):
     colour[mortar] = (0.2, 0.19, 0.17)
     soot = fractal(size, seed + 1, 4, 3)
     return colour * (0.6 + 0.5 * soot)[..., None]
+
+
+def segment_distance(px, py, a, b):
+    """Each pixel's distance (`px`, `py` its coordinates) from the segment a-b."""
+    ab = b - a
+    t = np.clip(((px - a[0]) * ab[0] + (py - a[1]) * ab[1]) / max(ab @ ab, 1e-9), 0, 1)
+    return np.hypot(px - (a[0] + t * ab[0]), py - (a[1] + t * ab[1]))
+
+
+def cobweb_decal(size=128, seed=171):
+    """An old web hung across a corner from the ceiling: threads from a hub near the top
+    out to the edges, rings of thread sagging between them, grey fluff at the hub. White
+    with its coverage in alpha, nothing at the picture's edges but the thread ends."""
+    r = rng(seed)
+    py, px = np.mgrid[0:size, 0:size].astype(float) + 0.5
+    hub = np.array((size * 0.5, size * 0.12))
+    angles = np.sort(r.uniform(0.05, np.pi - 0.05, 9))
+    ends = [hub + np.array((np.cos(a), np.sin(a))) * size * 1.2 for a in angles]
+    dist = np.full((size, size), 1e9)
+    for end in ends:
+        dist = np.minimum(dist, segment_distance(px, py, hub, end))
+    for ring in np.linspace(0.1, 0.85, 7) * size:
+        spokes = [hub + (e - hub) / np.linalg.norm(e - hub) * ring * r.uniform(0.9, 1.1) for e in ends]
+        for a, b in zip(spokes[:-1], spokes[1:]):
+            sag = (a + b) / 2 + np.array((0, ring * 0.06))
+            dist = np.minimum(dist, np.minimum(segment_distance(px, py, a, sag), segment_distance(px, py, sag, b)))
+    threads = np.clip(1.2 - dist, 0, 1) * 0.5
+    fluff = np.clip(1 - np.hypot(px - hub[0], py - hub[1]) / (size * 0.18), 0, 1) * fractal(size, seed + 1, 4, 6) * 0.6
+    cover = np.clip(np.maximum(threads, fluff), 0, 1)
+    return np.dstack([np.ones((size, size, 3)) * 0.85, cover])

@@ -28,12 +28,6 @@ LETTERS = {
 }
 
 
-def _segment_distance(px, py, a, b):
-    ab = b - a
-    t = np.clip(((px - a[0]) * ab[0] + (py - a[1]) * ab[1]) / max(ab @ ab, 1e-9), 0, 1)
-    return np.hypot(px - (a[0] + t * ab[0]), py - (a[1] + t * ab[1]))
-
-
 def lettering(width, height, word, seed, brush=0.09):
     """How much paint covers each pixel (0..1) for `word` brushed across the picture:
     uneven strokes, dry streaks along them and runs of paint down from the letters."""
@@ -51,7 +45,7 @@ def lettering(width, height, word, seed, brush=0.09):
         for stroke in LETTERS[letter]:
             pts = [np.array((x0 + (x + (1 - y) * tilt) * cap * 0.6, y0 + y * cap)) for x, y in stroke]
             for a, b in zip(pts[:-1], pts[1:]):
-                dist = np.minimum(dist, _segment_distance(px, py, a, b))
+                dist = np.minimum(dist, pictures.segment_distance(px, py, a, b))
             drips += [p for p in pts if p[1] > y0 + cap * 0.8 and r.random() < 0.6]
     wobble = pictures.value_noise(max(width, height), 24, seed + 1, wrap=False)[:height, :width]
     radius = cap * brush * (0.8 + 0.5 * wobble)
