@@ -542,29 +542,32 @@ class Scene {
     int batchDepth_ = 0;
     bool anyPending_ = false;
     std::uint64_t structureChanges_ = 0;
-    // The components of a class, as a lookup by class last found them; good until
-    // components come or go (game code asks for the main camera every frame).
+    // The components of a class, as lookups by class found them, kept up to date as
+    // components come and go (game code asks for the main camera every frame): those
+    // registered since a list last looked are the last ones of components_, as every
+    // removal first brings every list up to date.
     struct OfClass {
-        std::uint64_t at = 0;
+        bool (*matches)(Component*) = nullptr;
+        std::uint64_t seen = 0;  // registrations looked at
         std::vector<Component*> found;
     };
     template <class T>
     const std::vector<Component*>& ofClass() const;
+    void catchUp(OfClass& list) const;
     mutable std::map<std::type_index, OfClass> ofClass_;
-    std::uint64_t componentChanges_ = 1;
+    std::uint64_t registrations_ = 0;
 };
 
 template <class T>
 const std::vector<Component*>& Scene::ofClass() const {
-    OfClass& cached = ofClass_[std::type_index(typeid(T))];
-    if (cached.at != componentChanges_) {
-        cached.found.clear();
-        for (Component* c : components_) {
-            if (componentAs<T>(c)) cached.found.push_back(c);
-        }
-        cached.at = componentChanges_;
+    auto [at, fresh] = ofClass_.try_emplace(std::type_index(typeid(T)));
+    OfClass& list = at->second;
+    if (fresh) {
+        list.matches = [](Component* c) { return componentAs<T>(c) != nullptr; };
+        list.seen = registrations_ - components_.size();
     }
-    return cached.found;
+    catchUp(list);
+    return list.found;
 }
 
 template <class T>

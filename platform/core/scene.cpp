@@ -30,7 +30,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 
 void Scene::registerComponent(Component& component, BackendKey) {
     components_.push_back(&component);
-    ++componentChanges_;
+    ++registrations_;
     for (auto& list : callees_) list.push_back(&component);
     unstarted_.push_back(&component);
     if (component.movesItsObject()) noteStructureChange();
@@ -208,9 +208,20 @@ void Scene::destroyNow(GameObject& object) {
     object.life_->alive = false;
 }
 
+void Scene::catchUp(OfClass& list) const {
+    const auto unseen = std::ptrdiff_t(registrations_ - list.seen);
+    for (auto c = components_.end() - unseen; c != components_.end(); ++c) {
+        if (list.matches(*c)) list.found.push_back(*c);
+    }
+    list.seen = registrations_;
+}
+
 template <class Gone>
 void Scene::forgetComponents(Gone gone) {
-    ++componentChanges_;
+    for (auto& [type, list] : ofClass_) {
+        catchUp(list);
+        std::erase_if(list.found, gone);
+    }
     std::erase_if(components_, gone);
     std::erase_if(batch_, gone);
     std::erase_if(unstarted_, gone);

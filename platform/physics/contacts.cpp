@@ -1,6 +1,10 @@
 // Trigger and collision callbacks, worked out once per fixed step after the
 // simulation has moved everything.
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <optional>
+
 #include "platform/physics/bullet_physics.h"
 
 namespace velmora {
@@ -33,6 +37,35 @@ class TouchTest : public btCollisionWorld::ContactResultCallback {
     }
     bool touching = false;
 };
+
+bool isCapsule(const btCollisionShape& shape) {
+    return shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// A capsule (the player's, an agent's) against another convex shape, as Bullet's own
+// contact test sees them: the shapes' cores grown by their margins. Bullet works out the
+// depth of every overlap besides, which costs many times more and is only needed for its
+// sign; the distance of the cores answers as well. Nothing when the shapes are of other
+// kinds or the distance cannot be had.
+std::optional<bool> capsuleTouching(const btCollisionObject& a, const btCollisionObject& b) {
+    const btCollisionShape& shapeA = *a.getCollisionShape();
+    const btCollisionShape& shapeB = *b.getCollisionShape();
+    if (!shapeA.isConvex() || !shapeB.isConvex() || !(isCapsule(shapeA) || isCapsule(shapeB))) {
+        return std::nullopt;
+    }
+    const auto& convexA = static_cast<const btConvexShape&>(shapeA);
+    const auto& convexB = static_cast<const btConvexShape&>(shapeB);
+    const btTransform& placeA = a.getWorldTransform();
+    const btTransform& placeB = b.getWorldTransform();
+    btVector3 guess = placeB.getOrigin() - placeA.getOrigin();
+    if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);
+    btGjkEpaSolver2::sResults result;
+    if (btGjkEpaSolver2::Distance(&convexA, placeA, &convexB, placeB, guess, result)) {
+        return result.distance - convexA.getMargin() - convexB.getMargin() <= 0;
+    }
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return std::nullopt;
+}
 
 Vec3 velocityOf(const btCollisionObject* object) {
     const btRigidBody* rigid = btRigidBody::upcast(object);
@@ -67,6 +100,7 @@ std::vector<Body*> BulletPhysics::overlapping(const Body& body) {
 }
 
 bool BulletPhysics::touching(Body& a, Body& b) {
+    if (const auto quick = capsuleTouching(*a.object, *b.object)) return *quick;
     TouchTest test;
     world_->contactPairTest(a.object.get(), b.object.get(), test);
     return test.touching;

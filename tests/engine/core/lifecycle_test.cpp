@@ -198,7 +198,15 @@ TEST_F(Lifecycle, LookupsByClassSeeWhatCameAndWentSinceTheLastOne) {
     a.destroy(a.gameObject());
     engine.step();
     EXPECT_EQ(scene.findObjectsOfType<Recorder>(), std::vector<Recorder*>{&b});
+    // One that came and went between two lookups is in neither; one after it is last.
+    Recorder& c = add("C");
+    c.destroy(c.gameObject());
+    engine.step();
+    Recorder& d = add("D");
+    EXPECT_EQ(scene.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{&b, &d}));
     b.setEnabled(false);
+    EXPECT_EQ(scene.findObjectOfType<Recorder>(), &d);
+    d.setEnabled(false);
     EXPECT_EQ(scene.findObjectOfType<Recorder>(), nullptr);
 }
 
