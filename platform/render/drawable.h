@@ -42,4 +42,15 @@ class Frustum {
     std::array<Vec4, 6> planes_;
 };
 
+// Whether a sphere reaches into the cone of a spot from `apex` along the unit `axis`,
+// whose half-angle has the cosine `cosHalfAngle` (the cone goes on for ever: its range
+// is the caller's to test).
+inline bool coneReaches(Vec3 apex, Vec3 axis, float cosHalfAngle, Vec3 centre, float radius) {
+    const Vec3 toCentre = centre - apex;
+    const float distance = glm::length(toCentre);
+    if (distance <= radius) return true;
+    const float offAxis = std::acos(std::clamp(glm::dot(toCentre, axis) / distance, -1.0f, 1.0f));
+    return offAxis - std::asin(radius / distance) <= std::acos(cosHalfAngle);
+}
+
 }  // namespace velmora

@@ -242,9 +242,17 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d) {
         if (lamp.light->type == LightType::Directional) return -1e30f;
         return distance(d.centre, lamp.position) - lamp.range - d.radius;
     };
+    // Every lamp costs every pixel of the drawable, lit or not: a spot pointing away
+    // is left out.
+    const auto reaches = [&](int i) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(i)];
+        return gap(i) < 0 && (lamp.light->type != LightType::Spot ||
+                              coneReaches(lamp.position, Vec3(lamp.directionType), lamp.cone.x,
+                                          d.centre, d.radius));
+    };
     reaching_.clear();
     for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {
-        if (gap(i) < 0) reaching_.push_back(i);
+        if (reaches(i)) reaching_.push_back(i);
     }
     std::stable_sort(reaching_.begin(), reaching_.end(), [&](int a, int b) {
         if ((a == shadowLamp_) != (b == shadowLamp_)) return a == shadowLamp_;
