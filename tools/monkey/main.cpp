@@ -2,7 +2,8 @@
 // to find what no scripted test thought of. Each seed runs in a child process of its
 // own, so a crash or a sanitizer's report is caught and named with the seed; a frame
 // that takes too long counts as a hang. Per seed it reports the games played, the loads
-// refused, the error lines and the objects whose place became nowhere, with one line to
+// refused, the error lines, the objects whose place became nowhere and the most objects
+// a scene held (more than kPiledUp is something piling up), with one line to
 // play that seed again.
 //
 //   monkey [--seeds FIRST-LAST] [--minutes M] [--hang SECONDS]
@@ -32,6 +33,9 @@ namespace velmora {
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+// Several times the objects of the largest level: a scene past it is piling something up
+// that nothing takes away, and slows down the longer it is played.
+constexpr int kPiledUp = 20'000;
 constexpr const char* kAdModes[] = {"fill", "nofill", "loadfail", "showfail"};
 
 struct MonkeyOptions {
@@ -46,6 +50,7 @@ struct Report {
     int refusedLoads = 0;
     int errorLines = 0;
     int nowhere = 0;  // objects whose position became infinite or not a number
+    int mostObjects = 0;
     double gameMinutes = 0;
     std::string firstError;
     bool hung = false;
@@ -174,8 +179,11 @@ Report play(unsigned seed, const MonkeyOptions& settings) {
             scene = scenes.activeName();
             report.games += scene != "Menu" && scene != "MainMenu";
         }
-        if (frame % 60 == 0)
+        if (frame % 60 == 0) {
             report.nowhere = std::max(report.nowhere, nowhereObjects(engine->scene()));
+            report.mostObjects =
+                std::max(report.mostObjects, int(engine->scene().objects().size()));
+        }
         const auto& lines = engine->log().lines();
         for (; logged < lines.size(); ++logged) {
             if (lines[logged].level != Log::Level::Error) continue;
@@ -201,8 +209,9 @@ int runSeed(unsigned seed, const MonkeyOptions& settings, double& minutes, int& 
         const Report r = play(seed, settings);
         const std::string line = std::to_string(r.games) + " " + std::to_string(r.refusedLoads) +
                                  " " + std::to_string(r.errorLines) + " " +
-                                 std::to_string(r.nowhere) + " " + std::to_string(r.gameMinutes) +
-                                 " " + (r.hung ? "1" : "0") + " " + r.firstError + "\n";
+                                 std::to_string(r.nowhere) + " " + std::to_string(r.mostObjects) +
+                                 " " + std::to_string(r.gameMinutes) + " " + (r.hung ? "1" : "0") +
+                                 " " + r.firstError + "\n";
         if (write(pipeEnds[1], line.data(), line.size()) < 0) _exit(3);
         _exit(0);
     }
@@ -226,14 +235,16 @@ int runSeed(unsigned seed, const MonkeyOptions& settings, double& minutes, int& 
     Report r;
     int hung = 0;
     char first[400] = "";
-    std::sscanf(text.c_str(), "%d %d %d %d %lf %d %399[^\n]", &r.games, &r.refusedLoads,
-                &r.errorLines, &r.nowhere, &r.gameMinutes, &hung, first);
+    std::sscanf(text.c_str(), "%d %d %d %d %d %lf %d %399[^\n]", &r.games, &r.refusedLoads,
+                &r.errorLines, &r.nowhere, &r.mostObjects, &r.gameMinutes, &hung, first);
     minutes += r.gameMinutes;
     games += r.games;
-    const bool found = hung || r.refusedLoads || r.errorLines || r.nowhere;
+    const bool piledUp = r.mostObjects > kPiledUp;
+    const bool found = hung || piledUp || r.refusedLoads || r.errorLines || r.nowhere;
     std::cout << "seed " << seed << ": " << r.games << " games, " << r.gameMinutes
               << " game-minutes, " << r.refusedLoads << " refused loads, " << r.errorLines
-              << " error lines, " << r.nowhere << " objects nowhere" << (hung ? ", HANG" : "");
+              << " error lines, " << r.nowhere << " objects nowhere, " << r.mostObjects
+              << " objects at most" << (piledUp ? ", PILING UP" : "") << (hung ? ", HANG" : "");
     if (found) std::cout << "; first: " << first << "; repro: " << repro;
     std::cout << std::endl;
     return found ? 1 : 0;
