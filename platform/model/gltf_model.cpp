@@ -206,6 +206,36 @@ class GltfReader {
 
     AnimationTrack track(const tinygltf::AnimationChannel& channel,
                          const tinygltf::AnimationSampler& sampler, const std::string& who) const {
+        AnimationTrack track = kindOf(channel, sampler, who);
+        const std::vector<float> times = keyTimes(sampler.input, who);
+        const std::vector<Vec4> values = keyValues(sampler.output, track.property);
+        // A cubic spline's key is its slope in, its value and its slope out.
+        const size_t perKey =
+            track.interpolation == AnimationTrack::Interpolation::CubicSpline ? 3 : 1;
+        if (values.size() != times.size() * perKey)
+            fail(who + " has " + std::to_string(values.size()) + " values for " +
+                 std::to_string(times.size()) + " key times");
+        for (size_t i = 0; i < times.size(); ++i) {
+            AnimationKey key;
+            key.time = times[i];
+            key.value = values[perKey * i + perKey / 2];
+            if (perKey == 3) {
+                key.inTangent = values[3 * i];
+                key.outTangent = values[3 * i + 2];
+            }
+            if (!finite(key.value) || !finite(key.inTangent) || !finite(key.outTangent))
+                fail(who + " has a value that is not finite");
+            if (track.property == AnimationTrack::Property::LocalOrientation &&
+                glm::length(key.value) < 1e-6f)
+                fail(who + " has a rotation of no length");
+            track.keys.push_back(key);
+        }
+        return track;
+    }
+
+    // What the channel moves, and how its keys are joined.
+    AnimationTrack kindOf(const tinygltf::AnimationChannel& channel,
+                          const tinygltf::AnimationSampler& sampler, const std::string& who) const {
         using P = AnimationTrack::Property;
         using I = AnimationTrack::Interpolation;
         static const std::map<std::string, P> kProperties{{"translation", P::LocalPosition},
@@ -223,36 +253,17 @@ class GltfReader {
         AnimationTrack track;
         track.property = property->second;
         track.interpolation = interpolation->second;
-        const std::vector<float> times =
-            floats<float>(sampler.input, TINYGLTF_TYPE_SCALAR, "key times");
+        return track;
+    }
+
+    std::vector<float> keyTimes(int accessor, const std::string& who) const {
+        const std::vector<float> times = floats<float>(accessor, TINYGLTF_TYPE_SCALAR, "key times");
         if (times.empty()) fail(who + " has a channel with no keys");
         for (size_t i = 0; i < times.size(); ++i) {
             if (!std::isfinite(times[i]) || times[i] < 0 || (i > 0 && times[i] <= times[i - 1]))
                 fail(who + " has key times that are not finite, rising and from 0 on");
         }
-        const std::vector<Vec4> values = keyValues(sampler.output, track.property);
-        const size_t perKey = track.interpolation == I::CubicSpline ? 3 : 1;
-        if (values.size() != times.size() * perKey)
-            fail(who + " has " + std::to_string(values.size()) + " values for " +
-                 std::to_string(times.size()) + " key times");
-        for (const Vec4& v : values) {
-            if (!finite(v)) fail(who + " has a value that is not finite");
-        }
-        for (size_t i = 0; i < times.size(); ++i) {
-            AnimationKey key;
-            key.time = times[i];
-            if (perKey == 3) {
-                key.inTangent = values[3 * i];
-                key.value = values[3 * i + 1];
-                key.outTangent = values[3 * i + 2];
-            } else {
-                key.value = values[i];
-            }
-            if (track.property == P::LocalOrientation && glm::length(key.value) < 1e-6f)
-                fail(who + " has a rotation of no length");
-            track.keys.push_back(key);
-        }
-        return track;
+        return times;
     }
 
     // The output's values in the engine's axes, each in a Vec4.
