@@ -27,8 +27,15 @@ std::uint64_t digestOf(std::span<const unsigned char> data) {
 }  // namespace
 
 void ContentKey::add(std::span<const std::byte> bytes) {
-    // FNV-1a: simple, and quick enough for the triangles and the texts of a level.
-    for (std::byte b : bytes) hash_ = (hash_ ^ std::uint64_t(b)) * 1099511628211ull;
+    // FNV-1a over eight bytes at a time: simple, and quick enough for the pixels of a level.
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash_ = (hash_ ^ word) * kPrime;
+    }
+    for (; at < bytes.size(); ++at) hash_ = (hash_ ^ std::uint64_t(bytes[at])) * kPrime;
 }
 
 std::filesystem::path ContentCache::fileOf(std::uint64_t key) const {

@@ -20,6 +20,10 @@ std::filesystem::path generatedAssetsDir() {
 }
 
 std::filesystem::path cacheDir() {
+#ifdef __EMSCRIPTEN__
+    // A page's files live in its memory and go with it: a cache would only cost both.
+    return {};
+#else
     if (const char* chosen = std::getenv("VELMORA_CACHE")) return chosen;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
         return std::filesystem::path(xdg) / "velmora";
@@ -28,6 +32,7 @@ std::filesystem::path cacheDir() {
         return std::filesystem::path(home) / ".cache" / "velmora";
     }
     return {};
+#endif
 }
 
 }  // namespace velmora

@@ -242,7 +242,10 @@ void BulletPhysics::rebuildBodies(GameObject& object, BackendKey) {
 // --- stepping ----------------------------------------------------------------------
 
 void BulletPhysics::place(Body& body) {
-    if (!moved(body)) return;
+    if (moved(body)) placeAnew(body);
+}
+
+void BulletPhysics::placeAnew(Body& body) {
     remember(body);
     const btTransform where = placement(body);
     if (where == body.object->getWorldTransform()) return;
@@ -251,11 +254,11 @@ void BulletPhysics::place(Body& body) {
     stamp(body);
 }
 
-void BulletPhysics::syncDynamic(Body& body) {
+void BulletPhysics::syncDynamic(Body& body, bool movedByGame) {
     auto& simulated = *btRigidBody::upcast(body.object.get());
     Rigidbody& rigid = *body.driver;
     // Game code moved the object since the last step: the body jumps there.
-    if (moved(body)) {
+    if (movedByGame) {
         remember(body);
         body.readBack.reset();
         const btTransform where = placement(body);
@@ -288,16 +291,18 @@ void BulletPhysics::syncDynamic(Body& body) {
 void BulletPhysics::sync(size_t index) {
     Body& body = *bodies_[index];
     Collider& collider = *body.collider;
-    const bool rescaled = moved(body) && collider.transform().lossyScale() != body.scale;
+    // Most bodies stand still: the one walk up their transforms answers every question.
+    const bool movedByGame = moved(body);
+    const bool rescaled = movedByGame && collider.transform().lossyScale() != body.scale;
     if (rescaled || collider.shape() != body.description ||
         (body.driver && body.driver->isKinematic != body.builtKinematic)) {
         rebuildBodies(collider.gameObject(), backendKey());
         return;
     }
     if (body.simulated) {
-        syncDynamic(body);
-    } else {
-        place(body);
+        syncDynamic(body, movedByGame);
+    } else if (movedByGame) {
+        placeAnew(body);
     }
 }
 

@@ -101,7 +101,8 @@ class BulletPhysics : public Physics {
     void erase(Body& body);
     void sync(size_t index);
     void place(Body& body);
-    void syncDynamic(Body& body);
+    void placeAnew(Body& body);  // once it is known to have moved
+    void syncDynamic(Body& body, bool movedByGame);
     void writeBack(Body& body);
     btTransform placement(const Body& body) const;
     static bool moved(const Body& body);

@@ -12,7 +12,7 @@ namespace {
 std::shared_ptr<Texture> loadTexture(const std::string& name) {
     const std::filesystem::path file = assetsDir() / "textures" / (name + ".png");
     std::string error;
-    std::optional<Texture> picture = readPng(file, error);
+    std::optional<Texture> picture = readCachedPng(file, error);
     if (!picture) throw AssetError("texture " + file.string() + ": " + error);
     picture->name = name;
     return std::make_shared<Texture>(std::move(*picture));

@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "platform/render/png.h"
+#include "tests/support/cache_folder.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -97,6 +98,40 @@ TEST_F(PngFiles, APngKeepsItsPixelsAndRowOrder) {
     EXPECT_EQ(read->width, 2);
     EXPECT_EQ(read->height, 2);
     EXPECT_EQ(read->rgba, written.rgba);
+}
+
+// Decoded pictures kept in the cache: read back the same, decoded again when the file
+// changes or the kept pixels are damaged, and a bad file is refused every time.
+TEST_F(PngFiles, CachedPixelsFollowTheFileAndSurviveDamage) {
+    const testing::CacheFolder cache("velmora-pictures");
+    Texture red;
+    red.width = 2;
+    red.height = 1;
+    red.rgba = {255, 0, 0, 255, 200, 0, 0, 255};
+    Texture blue = red;
+    blue.rgba = {0, 0, 255, 255, 0, 0, 200, 255};
+    std::string error;
+    const auto readAs = [&](const Texture& expected, const char* when) {
+        SCOPED_TRACE(when);
+        const auto read = readCachedPng(dir / "two.png", error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(read->name, "two");
+        EXPECT_EQ(read->width, 2);
+        EXPECT_EQ(read->height, 1);
+        EXPECT_EQ(read->rgba, expected.rgba);
+    };
+    ASSERT_TRUE(writePng(dir / "two.png", red, error)) << error;
+    readAs(red, "decoded");
+    ASSERT_EQ(cache.files().size(), 1u);
+    readAs(red, "from the cache");
+    ASSERT_TRUE(writePng(dir / "two.png", blue, error)) << error;
+    readAs(blue, "the file changed");
+    EXPECT_EQ(cache.files().size(), 2u);
+    for (const auto& file : cache.files()) std::filesystem::resize_file(file, 30);
+    readAs(blue, "the kept pixels cut short");
+    std::ofstream(dir / "two.png") << "not a picture";
+    EXPECT_FALSE(readCachedPng(dir / "two.png", error));
+    EXPECT_FALSE(readCachedPng(dir / "two.png", error));
 }
 
 TEST_F(PngFiles, BadOrMissingTexturesAreRefusedNamingTheFile) {
