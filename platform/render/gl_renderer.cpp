@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace velmora {
 
@@ -10,6 +11,13 @@ namespace {
 std::shared_ptr<RenderSurface> madeCurrent(std::shared_ptr<RenderSurface> surface) {
     surface->makeCurrent();
     return surface;
+}
+
+// An untextured opaque quad over every pixel: a texture may have holes, so only a plain
+// rectangle counts.
+bool hidesFrame(const UiQuad& q, int width, int height) {
+    return !q.texture && q.color.a >= 1 && q.min.x <= 0 && q.min.y <= 0 &&
+           q.max.x >= static_cast<float>(width) && q.max.y >= static_cast<float>(height);
 }
 }  // namespace
 
@@ -29,12 +37,21 @@ void GlRenderer::draw() {
     const auto scaled = [this](int size) {
         return std::max(static_cast<int>(std::lround(static_cast<float>(size) * renderScale())), 1);
     };
-    scenePicture_.bind(scaled(width), scaled(height));
-    scene_.draw(engine_.scene(), *this, textures_, scenePicture_, stats_);
-    frame_.bind(width, height);
-    post_.draw(scenePicture_, width, height, *this, engine_.time().frameCount(), stats_);
     quads_.clear();
     if (engine_.hasUi()) engine_.ui().collectDrawList(quads_);
+    // Behind a solid full-screen panel (the consent screen) nothing of the scene shows,
+    // nor does any quad drawn before it: the first frame is then the panel's alone.
+    const auto cover = std::find_if(quads_.rbegin(), quads_.rend(),
+                                    [&](const UiQuad& q) { return hidesFrame(q, width, height); });
+    if (cover == quads_.rend()) {
+        scenePicture_.bind(scaled(width), scaled(height));
+        scene_.draw(engine_.scene(), *this, textures_, scenePicture_, stats_);
+        frame_.bind(width, height);
+        post_.draw(scenePicture_, width, height, *this, engine_.time().frameCount(), stats_);
+    } else {
+        frame_.bind(width, height);
+        quads_.erase(quads_.begin(), std::prev(cover.base()));
+    }
     ui_.draw(quads_, frame_.width(), frame_.height(), textures_);
     scene_.dropUnused();
     textures_.dropUnused();

@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/render/png.h"
 #include "tests/engine/render/drawing_engine.h"
 #include "tests/engine/render/fixed_quads.h"
@@ -145,6 +146,45 @@ TEST_F(Pictures, TheInterfaceIsDrawnOverTheSceneFromTheBottomLeft) {
     EXPECT_GT(fromBottom(640, 390).g, 245) << "the picture's top row is not at the top";
     EXPECT_LT(fromBottom(640, 330).g, 10) << "the picture's bottom row is not at the bottom";
     EXPECT_NEAR(fromBottom(1050, 650).r, 128, 2) << "half alpha does not blend";
+}
+
+// Drawing the scene behind a solid full-screen panel would be wasted; anything short of
+// one (a seam, a hint of see-through, a picture that may have holes) must keep it.
+TEST_F(Pictures, OnlyASolidPanelOverTheWholeFrameLeavesTheSceneUndrawn) {
+    const Texture before = picture();
+    const Vec2 whole{static_cast<float>(before.width), static_cast<float>(before.height)};
+    auto opaquePixel = std::make_shared<Texture>();
+    opaquePixel->width = opaquePixel->height = 1;
+    opaquePixel->rgba = {0, 0, 255, 255};
+    struct Case {
+        const char* what;
+        Vec2 max;
+        float alpha;
+        std::shared_ptr<const Texture> texture;
+        bool sceneDrawn;
+    };
+    const Case cases[] = {
+        {"solid over all", whole, 1, nullptr, false},
+        {"a pixel short", whole - Vec2{0, 1}, 1, nullptr, true},
+        {"nearly solid", whole, 0.99f, nullptr, true},
+        {"a picture", whole, 1, opaquePixel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ui = std::make_unique<testing::FixedQuads>();
+        UiQuad hiddenBelow{{0, 0}, {50, 50}, {0, 0}, {1, 1}, {1, 0, 0, 1}, nullptr};
+        UiQuad panel{{0, 0}, c.max, {0, 0}, {1, 1}, {0, 0.5f, 0, c.alpha}, c.texture};
+        UiQuad button{{100, 100}, {150, 150}, {0, 0}, {1, 1}, {1, 1, 1, 1}, nullptr};
+        ui->quads = {hiddenBelow, panel, button};
+        engine().install(std::move(ui));
+        const Texture p = picture();
+        const auto& stats = static_cast<GlRenderer&>(engine().render()).stats();
+        EXPECT_EQ(stats.drawCalls > 0, c.sceneDrawn);
+        if (c.sceneDrawn) continue;
+        EXPECT_EQ(pixel(p, p.width / 2, p.height / 2).g, 128) << "the panel is not shown";
+        EXPECT_EQ(pixel(p, 25, p.height - 25).r, 0) << "a quad beneath the panel shows";
+        EXPECT_EQ(pixel(p, 125, p.height - 125).r, 255) << "a quad over the panel is lost";
+    }
 }
 
 TEST(Screenshots, AHeadlessRunWritesWhatThePlayerSees) {
