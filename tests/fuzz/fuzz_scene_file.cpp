@@ -1,10 +1,11 @@
-// A scene or prefab text of any bytes: refused with a SceneFileError or built and
-// cleared away again, never a crash, a hang or a leak.
+// A scene or prefab text of any bytes: refused with a SceneFileError or built, its ground
+// measured for the walkable mesh, and cleared away again, never a crash, a hang or a leak.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "engine/navigation.h"
 #include "game/game.h"
 #include "platform/app/install.h"
 #include "platform/core/backend_access.h"
@@ -31,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmora::Engine& e = engine();
     auto& scenes = static_cast<velmora::FileSceneManager&>(e.scenes());
     try {
-        scenes.loader().buildFromText(std::string(reinterpret_cast<const char*>(data), size),
-                                      "fuzz.yaml");
+        const auto roots = scenes.loader().buildFromText(
+            std::string(reinterpret_cast<const char*>(data), size), "fuzz.yaml");
+        // What a scene load would ask before it replaced the scene.
+        (void)e.navigation().refuseGround(roots);
     } catch (const velmora::SceneFileError&) {
     }
     velmora::Scene& scene = e.scene();
