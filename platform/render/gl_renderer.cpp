@@ -30,6 +30,10 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::draw() {
+    drawInto(Destination::Offscreen);
+}
+
+void GlRenderer::drawInto(Destination destination) {
     surface_->makeCurrent();
     stats_ = {};
     const int width = std::max(surface_->pixelWidth(), 1);
@@ -39,6 +43,13 @@ void GlRenderer::draw() {
     };
     quads_.clear();
     if (engine_.hasUi()) engine_.ui().collectDrawList(quads_);
+    // The window's own buffer takes the last passes directly: a copy from the offscreen
+    // frame would cost a pass of its own, and its first use half of the first frame.
+    const auto bindFrame = [&] {
+        if (destination == Destination::Offscreen) return frame_.bind(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    };
     // Behind a solid full-screen panel (the consent screen) nothing of the scene shows,
     // nor does any quad drawn before it: the first frame is then the panel's alone.
     const auto cover = std::find_if(quads_.rbegin(), quads_.rend(),
@@ -46,21 +57,20 @@ void GlRenderer::draw() {
     if (cover == quads_.rend()) {
         scenePicture_.bind(scaled(width), scaled(height));
         scene_.draw(engine_.scene(), *this, textures_, scenePicture_, stats_);
-        frame_.bind(width, height);
+        bindFrame();
         post_.draw(scenePicture_, width, height, *this, engine_.time().frameCount(), stats_);
     } else {
-        frame_.bind(width, height);
+        bindFrame();
         quads_.erase(quads_.begin(), std::prev(cover.base()));
     }
-    ui_.draw(quads_, frame_.width(), frame_.height(), textures_);
+    ui_.draw(quads_, width, height, textures_);
     scene_.dropUnused();
     textures_.dropUnused();
 }
 
 void GlRenderer::renderFrame() {
     if (!surface_->visible()) return;
-    draw();
-    frame_.blitToWindow(surface_->pixelWidth(), surface_->pixelHeight());
+    drawInto(Destination::Window);
     surface_->swapBuffers();
 }
 

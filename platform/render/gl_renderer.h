@@ -1,8 +1,8 @@
 #pragma once
 // The OpenGL renderer (3.3 core on the desktop, and only what ES 3.0 also has): the scene
 // is drawn into a picture at the render scale, which the post pass carries into the
-// frame at the screen's size; the interface goes over it; a window then shows the frame
-// and a screenshot reads it back.
+// frame at the screen's size; the interface goes over it. A window's frame is drawn
+// straight into its own buffer; a screenshot's into an offscreen one, read back.
 
 #include <memory>
 #include <vector>
@@ -36,6 +36,9 @@ class GlRenderer : public Renderer {
     const RenderStats& stats() const { return stats_; }
 
   private:
+    enum class Destination { Offscreen, Window };
+    void drawInto(Destination destination);
+
     // Declared first so that the context outlives every object made in it.
     std::shared_ptr<RenderSurface> surface_;
     GlTextureCache textures_;

@@ -51,14 +51,6 @@ void RenderTarget::bindColour(int unit) const {
     glBindTexture(GL_TEXTURE_2D, colour_.get());
 }
 
-void RenderTarget::blitToWindow(int windowWidth, int windowHeight) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 Texture RenderTarget::read() const {
     Texture picture;
     picture.width = width_;

@@ -16,8 +16,6 @@ class RenderTarget {
     int height() const { return height_; }
     // Binds the colour for sampling, filtered linearly and clamped at the edges.
     void bindColour(int unit) const;
-    // Copies the picture onto the window's back buffer.
-    void blitToWindow(int windowWidth, int windowHeight) const;
     // The picture as it looks, rows from the top, fully opaque.
     Texture read() const;
 
