@@ -382,6 +382,10 @@ void apply(const Contribution& c) {
 
 void Animation::applyPose() {
     std::vector<Contribution> contributions;
+    // Room for every track at once: growing one at a time was a good part of the cost.
+    size_t tracks = 0;
+    for (const AnimationState& s : states_) tracks += s.enabled ? s.clip->tracks.size() : 0;
+    contributions.reserve(tracks);
     for (AnimationState& s : states_) {
         if (!s.enabled || s.weight <= 0) continue;
         resolveTargets(s);

@@ -9,9 +9,17 @@ Quat angleAxis(float degrees, Vec3 axisOfTurn) {
     return glm::angleAxis(degrees * kDegToRad, glm::normalize(axisOfTurn));
 }
 
+namespace {
+// For the unit axes only: normalising them again gives the same bits and was most of
+// the cost of an Euler conversion, which animations make many times a frame.
+Quat turnAbout(float degrees, Vec3 unitAxis) {
+    return glm::angleAxis(degrees * kDegToRad, unitAxis);
+}
+}  // namespace
+
 Quat euler(Vec3 degrees) {
-    return angleAxis(degrees.y, axis::up) * angleAxis(degrees.x, axis::right) *
-           angleAxis(degrees.z, axis::forward);
+    return turnAbout(degrees.y, axis::up) * turnAbout(degrees.x, axis::right) *
+           turnAbout(degrees.z, axis::forward);
 }
 
 float wrapDegrees(float degrees) {
