@@ -23,13 +23,13 @@ AssetStore::Loader<AudioClip> soundLoader(bool heard) {
         const std::string file = stem + ".wav";
         std::shared_ptr<AudioClip> clip;
         for (const auto& dir : {generatedAssetsDir() / "sounds", assetsDir() / "sounds"}) {
-            if (!std::filesystem::exists(dir / file)) continue;
+            if (!fileExists(dir / file)) continue;
             clip = std::make_shared<AudioClip>(heard ? readWav(dir / file)
                                                      : readWavLazily(dir / file));
             break;
         }
         const std::filesystem::path recipe = assetsDir() / "sounds" / (stem + ".yaml");
-        if (!clip && std::filesystem::exists(recipe)) {
+        if (!clip && fileExists(recipe)) {
             clip = std::make_shared<AudioClip>(synthesise(loadSoundRecipe(recipe)));
         }
         if (clip) clip->name = name;

@@ -35,4 +35,9 @@ std::filesystem::path cacheDir() {
 #endif
 }
 
+bool fileExists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
 }  // namespace velmora

@@ -12,5 +12,8 @@ std::filesystem::path generatedAssetsDir();
 // Where work worth keeping between runs goes (walkable meshes): VELMORA_CACHE, else
 // $XDG_CACHE_HOME/velmora, else ~/.cache/velmora; empty when there is nowhere.
 std::filesystem::path cacheDir();
+// Whether a file is there; a name the system cannot even look up (too long, say) is
+// simply not there, so a scene naming one gets the asset's own "not found" error.
+bool fileExists(const std::filesystem::path& file);
 
 }  // namespace velmora

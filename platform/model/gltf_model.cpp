@@ -14,6 +14,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
 
+#include "platform/core/paths.h"
+
 namespace velmora {
 
 namespace {
@@ -516,7 +518,7 @@ bool decodePicture(tinygltf::Image* image, int, std::string* error, std::string*
 }  // namespace
 
 std::shared_ptr<Model> readGltfModel(const std::filesystem::path& file, const std::string& name) {
-    if (!std::filesystem::exists(file)) throw AssetError(file.string() + ": no such model file");
+    if (!fileExists(file)) throw AssetError(file.string() + ": no such model file");
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(decodePicture, nullptr);
     tinygltf::Model gltf;

@@ -8,6 +8,7 @@
 #include "engine/model.h"
 #include "engine/navigation.h"
 #include "platform/core/backend_access.h"
+#include "platform/core/paths.h"
 #include "platform/core/text_file.h"
 #include "platform/core/yaml_reader.h"
 
@@ -48,11 +49,6 @@ YamlNode parseFile(const std::filesystem::path& file, const std::string& place) 
 
 YamlNode parseFile(const std::filesystem::path& file) {
     return parseFile(file, file.string() + ":1:1");
-}
-
-bool fileExists(const std::filesystem::path& file) {
-    std::error_code error;
-    return std::filesystem::exists(file, error);
 }
 
 // A node together with the file it came from, for messages.
