@@ -41,7 +41,8 @@ test("a first visit: tap to start, consent and brightness, the menu leads into t
     await sleep(500);
     await shoot(page, "02-consent");
     await tap(page, "@Canvas/GDPRmenu/Accept");
-    assert.equal(await active(page, "@Canvas/GDPRmenu"), false);
+    // The tap lands in the next frame the page draws, which software rendering may be slow to.
+    await waitFor(page, "the consent screen to go", async () => !(await active(page, "@Canvas/GDPRmenu")), 5000);
     // A first start then asks for the screen's brightness, once.
     await waitFor(page, "the brightness screen", () => active(page, "@Canvas/Calibration"));
     await tap(page, "@Canvas/Calibration/Done");
