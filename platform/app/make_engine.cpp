@@ -19,6 +19,7 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& options) {
     engine->install(std::make_unique<FileSceneManager>(*engine, assetsDir() / "scenes",
                                                        assetsDir() / "prefabs"));
     installSettings(*engine, options);
+    std::future<AudioOutput> audio = openAudioOutput(options);
     installApp(*engine, options);
     installPrefs(*engine, options);
     installInput(*engine, options);
@@ -26,7 +27,7 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& options) {
     installPhysics(*engine, options);
     installNavigation(*engine, options);
     installAnimation(*engine, options);
-    installAudio(*engine, options);
+    installAudio(*engine, std::move(audio));
     installRender(*engine, options);
     installModels(*engine, options);
     installUi(*engine, options);

@@ -1,6 +1,7 @@
 #include "platform/app/run.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -25,24 +26,30 @@ int pacedFrameRate(Engine& engine) {
     return app.vSyncCount() > 0 ? app.refreshRate() / app.vSyncCount() : 0;
 }
 
-// Frame time of a windowed run: real time, paced to the frame rate.
+// Frame time of a windowed run: real time, paced to the frame rate. The first frame is
+// not held back: nothing came before it to keep time with, and the player has waited
+// for the window and the scene already.
 class FramePacer {
   public:
     float next(int framesPerSecond) {
         using Clock = std::chrono::steady_clock;
+        if (!last_) {
+            last_ = Clock::now();
+            return 1.0f / static_cast<float>(framesPerSecond > 0 ? framesPerSecond : 60);
+        }
         if (framesPerSecond > 0) {
-            const auto due = last_ + std::chrono::duration<double>(1.0 / framesPerSecond);
+            const auto due = *last_ + std::chrono::duration<double>(1.0 / framesPerSecond);
             std::this_thread::sleep_until(due);
         }
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last_).count();
+        const float dt = std::chrono::duration<float>(now - *last_).count();
         last_ = now;
         // A stall (window dragged, machine asleep) is not replayed as one huge step.
         return std::min(dt, 0.1f);
     }
 
   private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> last_;
 };
 
 // "WHAT = value" on `out`, or the reason it has none on `err`; false for the latter.

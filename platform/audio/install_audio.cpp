@@ -7,6 +7,7 @@
 #include "platform/audio/sound_recipe.h"
 #include "platform/audio/synthesiser.h"
 #include "platform/audio/wav_file.h"
+#include "platform/core/beside.h"
 #include "platform/core/paths.h"
 
 namespace velmora {
@@ -42,28 +43,30 @@ bool silentWanted(const RunOptions& options) {
     return options.headless || (wanted && std::string_view(wanted) == "silent");
 }
 
-std::unique_ptr<AudioBackend> chooseBackend(const RunOptions& options, Log& log) {
-    // A recording needs the loopback device, with or without a window; one asked for
-    // and impossible is an error of the run, not a silence.
-    if (!options.audioOut.empty()) return OpenAlBackend::recordingTo(options.audioOut);
-    try {
-        if (silentWanted(options)) return nullptr;
-        return OpenAlBackend::toSpeakers();
-    } catch (const std::exception& e) {
-        log.warning("audio: ", e.what(), "; sound stays silent");
-        return nullptr;
-    }
-}
-
 }  // namespace
 
-void installAudio(Engine& engine, const RunOptions& options) {
+std::future<AudioOutput> openAudioOutput(const RunOptions& options) {
+    // A recording needs the loopback device, with or without a window; one asked for
+    // and impossible is an error of the run, not a silence.
+    return startBeside([options]() -> AudioOutput {
+        if (!options.audioOut.empty()) return {OpenAlBackend::recordingTo(options.audioOut), {}};
+        try {
+            if (silentWanted(options)) return {};
+            return {OpenAlBackend::toSpeakers(), {}};
+        } catch (const std::exception& e) {
+            return {nullptr, std::string("audio: ") + e.what() + "; sound stays silent"};
+        }
+    });
+}
+
+void installAudio(Engine& engine, std::future<AudioOutput> opening) {
     engine.registry().add<AudioSource>("AudioSource");
     engine.registry().add<AudioListener>("AudioListener");
     engine.registry().add<AudioReverbZone>("AudioReverbZone");
-    std::unique_ptr<AudioBackend> backend = chooseBackend(options, engine.log());
-    engine.assets().addLoader<AudioClip>(soundLoader(backend != nullptr));
-    engine.install(std::make_unique<AudioService>(engine, std::move(backend)));
+    AudioOutput output = opening.get();
+    if (!output.warning.empty()) engine.log().warning(output.warning);
+    engine.assets().addLoader<AudioClip>(soundLoader(output.backend != nullptr));
+    engine.install(std::make_unique<AudioService>(engine, std::move(output.backend)));
 }
 
 }  // namespace velmora
