@@ -19,7 +19,7 @@ using testing::TestEngine;
 void buildHouse(TestEngine& engine) {
     GameObject& floor = engine.scene().createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
-    floor.add<BoxCollider>().size = {60, 1, 60};
+    floor.add<BoxCollider>().setSize({60, 1, 60});
     constexpr float kRoom = 5, kDoor = 1.7f;
     int walls = 0;
     for (int line = 1; line < 12 && walls < 200; ++line) {
@@ -30,8 +30,8 @@ void buildHouse(TestEngine& engine) {
                 const float length = kRoom - kDoor;
                 GameObject& wall = engine.scene().createObject("Wall");
                 wall.transform().setPosition(alongX ? Vec3{b, 1.25f, a} : Vec3{a, 1.25f, b});
-                wall.add<BoxCollider>().size =
-                    alongX ? Vec3{length, 2.5f, 0.2f} : Vec3{0.2f, 2.5f, length};
+                wall.add<BoxCollider>().setSize(alongX ? Vec3{length, 2.5f, 0.2f}
+                                                       : Vec3{0.2f, 2.5f, length});
                 ++walls;
             }
         }
@@ -41,7 +41,7 @@ void buildHouse(TestEngine& engine) {
         GameObject& wall = engine.scene().createObject("Outer");
         const float at = side < 2 ? -30.0f : 30.0f;
         wall.transform().setPosition(side % 2 ? Vec3{at, 1.25f, 0} : Vec3{0, 1.25f, at});
-        wall.add<BoxCollider>().size = side % 2 ? Vec3{0.2f, 2.5f, 60} : Vec3{60, 2.5f, 0.2f};
+        wall.add<BoxCollider>().setSize(side % 2 ? Vec3{0.2f, 2.5f, 60} : Vec3{60, 2.5f, 0.2f});
     }
 }
 

@@ -23,7 +23,7 @@ void fillWithBoxes(TestEngine& engine, int count) {
         GameObject& box = engine.scene().createObject("Box");
         box.setLayer(i % 3 == 0 ? 9 : 0);
         box.transform().setPosition({across(random), up(random), across(random)});
-        box.add<BoxCollider>().size = {size(random), size(random), size(random)};
+        box.add<BoxCollider>().setSize({size(random), size(random), size(random)});
     }
 }
 
@@ -53,7 +53,7 @@ void FixedStep(benchmark::State& state) {
     fillWithBoxes(engine, 2000);
     GameObject& floor = engine.scene().createObject("Floor");
     floor.transform().setPosition({0, -0.5f, 0});
-    floor.add<BoxCollider>().size = {120, 1, 120};
+    floor.add<BoxCollider>().setSize({120, 1, 120});
     for (int i = 0; i < 50; ++i) {
         GameObject& ball = engine.scene().createObject("Ball");
         ball.transform().setPosition({float(i % 10) * 3 - 15, 8, float(i / 10) * 3 - 7});
@@ -76,8 +76,8 @@ void TriggerStep(benchmark::State& state) {
         GameObject& volume = engine.scene().createObject("Volume");
         volume.transform().setPosition({float(i % side) * 4, 1, float(i / side) * 4});
         auto& box = volume.add<BoxCollider>();
-        box.isTrigger = true;
-        box.size = {2, 2, 2};
+        box.setTrigger(true);
+        box.setSize({2, 2, 2});
     }
     std::vector<Transform*> walkers;
     for (int i = 0; i < 10; ++i) {
@@ -88,6 +88,8 @@ void TriggerStep(benchmark::State& state) {
     }
     const float reach = float(side) * 2;
     Physics& physics = engine.engine().physics();
+    // The first step builds the volumes again at their size, once.
+    physics.step(Time::kDefaultFixedStep);
     float angle = 0;
     for (auto _ : state) {
         angle += 0.01f;

@@ -216,6 +216,7 @@ class Engine {
     Scene& scene() { return *scene_; }
     ComponentRegistry& registry() { return registry_; }
     AssetStore& assets() { return assets_; }
+    TransformJournal& transformJournal(BackendKey) { return *transformJournal_; }
 
     // The services throw MissingReference when not installed, so that a test that needs
     // only part of the engine stops cleanly where it reaches beyond it.
@@ -345,6 +346,8 @@ class Engine {
     void advanceDelayedDestroys();
     void sweepSequences();
 
+    // First, so that it outlives every transform that reports to it.
+    std::unique_ptr<TransformJournal> transformJournal_;
     Time time_;
     Random random_;
     Log log_;

@@ -41,10 +41,14 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
+// A collider's shape is written through setters, so that the physics hears of the change
+// instead of looking at every collider each step.
 class Collider : public Component {
   public:
-    bool isTrigger = false;
-    Vec3 center{0, 0, 0};
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger) { reshape(isTrigger_, trigger); }
+    Vec3 center() const { return center_; }
+    void setCenter(Vec3 center) { reshape(center_, center); }
 
     void fields(Fields& f) override;
     void onEnable() override;
@@ -54,29 +58,58 @@ class Collider : public Component {
     // The rigid body on this object or the nearest parent, or nullptr.
     Rigidbody* attachedRigidbody() const;
     int layer() const { return gameObject().layer(); }
+
+  protected:
+    // Writes a field of the shape and tells the physics to look at this collider again
+    // before its next step.
+    template <class T>
+    void reshape(T& field, T value) {
+        field = value;
+        reshaped();
+    }
+    void reshaped();
+
+    bool isTrigger_ = false;
+    Vec3 center_{0, 0, 0};
 };
 
 class BoxCollider : public Collider {
   public:
-    Vec3 size{1, 1, 1};
+    Vec3 size() const { return size_; }
+    void setSize(Vec3 size) { reshape(size_, size); }
     void fields(Fields& f) override;
     ColliderShape shape() const override;
+
+  private:
+    Vec3 size_{1, 1, 1};
 };
 
 class SphereCollider : public Collider {
   public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius) { reshape(radius_, radius); }
     void fields(Fields& f) override;
     ColliderShape shape() const override;
+
+  private:
+    float radius_ = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
   public:
-    float radius = 0.5f;
-    float height = 2;
-    int direction = 1;  // 0 x, 1 y, 2 z
+    float radius() const { return radius_; }
+    void setRadius(float radius) { reshape(radius_, radius); }
+    float height() const { return height_; }
+    void setHeight(float height) { reshape(height_, height); }
+    int direction() const { return direction_; }  // 0 x, 1 y, 2 z
+    void setDirection(int direction) { reshape(direction_, direction); }
     void fields(Fields& f) override;
     ColliderShape shape() const override;
+
+  private:
+    float radius_ = 0.5f;
+    float height_ = 2;
+    int direction_ = 1;
 };
 
 // Collides with the triangles of the MeshFilter on its object.
@@ -234,6 +267,8 @@ class Physics : public Service {
     virtual void removeCollider(Collider& collider, BackendKey) = 0;
     // A rigid body came to, or left, this object: its colliders are rebuilt.
     virtual void rebuildBodies(GameObject& object, BackendKey) = 0;
+    // A collider's shape, centre or trigger flag was written.
+    virtual void colliderReshaped(Collider& collider, BackendKey) = 0;
     virtual int moveController(CharacterController& controller, Vec3 delta, BackendKey) = 0;
 };
 

@@ -25,6 +25,7 @@ class Engine;
 class Component;
 class Scene;
 class Transform;
+class TransformJournal;
 
 // Forward declarations of what the moments below hand over; defined in physics.h.
 class Collider;
@@ -59,6 +60,7 @@ std::string componentTypeName(const std::type_info& type);
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -67,14 +69,14 @@ class Transform {
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) {
         localPosition_ = p;
-        ++changes_;
+        noteChange();
     }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        ++changes_;
+        noteChange();
     }
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(Vec3 degrees);
@@ -124,12 +126,22 @@ class Transform {
 
   private:
     friend class Scene;
+    friend class TransformJournal;
+    static constexpr std::uint32_t kOutOfJournal = ~std::uint32_t{0};
+    void noteChange() {
+        ++changes_;
+        if (journal_ && journalSlot_ == kOutOfJournal) enterJournal();
+    }
+    void enterJournal();
+
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::uint64_t changes_ = 0;
+    TransformJournal* journal_ = nullptr;  // the journal that hears of this one's writes
+    std::uint32_t journalSlot_ = kOutOfJournal;
     std::vector<Transform*> children_;
 };
 

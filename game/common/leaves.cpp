@@ -10,7 +10,7 @@ namespace {
 // A leaf carries its solid collider and the trigger volume that notices who comes near.
 Collider& solidColliderOf(const GameObject& leaf) {
     for (Collider* collider : leaf.findAll<Collider>()) {
-        if (!collider->isTrigger) return *collider;
+        if (!collider->isTrigger()) return *collider;
     }
     throw MissingReference("no solid Collider on " + leaf.transform().path());
 }

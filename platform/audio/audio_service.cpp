@@ -180,8 +180,8 @@ bool AudioService::wallBetween(const AudioSource& source, Vec3 listener) {
         RaycastHit hit;
         if (glm::length(to - from) < 0.05f || !physics.linecast(from, to, hit)) return false;
         const GameObject& met = hit.collider->gameObject();
-        const bool passesThrough =
-            hit.collider->isTrigger || met.compareTag("Player") || &rootOf(met.transform()) == &own;
+        const bool passesThrough = hit.collider->isTrigger() || met.compareTag("Player") ||
+                                   &rootOf(met.transform()) == &own;
         if (!passesThrough) return true;
         from = hit.point + glm::normalize(to - from) * 0.05f;
     }

@@ -18,6 +18,7 @@
 #include "engine/ui.h"
 #include "platform/core/backend_access.h"
 #include "platform/core/random_range.h"
+#include "platform/core/transform_journal.h"
 
 namespace velmora {
 
@@ -136,7 +137,8 @@ std::uint64_t clockSeed() {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : random_(options.seeded ? options.seed : clockSeed()),
+    : transformJournal_(std::make_unique<TransformJournal>()),
+      random_(options.seeded ? options.seed : clockSeed()),
       scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {

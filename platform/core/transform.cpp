@@ -1,12 +1,21 @@
 #include <algorithm>
 
 #include "engine/scene.h"
+#include "platform/core/transform_journal.h"
 
 namespace velmora {
 
+Transform::~Transform() {
+    if (journalSlot_ != kOutOfJournal) journal_->forget(*this);
+}
+
+void Transform::enterJournal() {
+    journal_->note(*this);
+}
+
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
-    ++changes_;
+    noteChange();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -15,7 +24,7 @@ Vec3 Transform::localEulerAngles() const {
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localRotation_ = euler(degrees);
-    ++changes_;
+    noteChange();
 }
 
 Mat4 Transform::localToWorld() const {
@@ -43,7 +52,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat q) {
     q = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
-    ++changes_;
+    noteChange();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -114,7 +123,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
-    ++changes_;
+    noteChange();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);

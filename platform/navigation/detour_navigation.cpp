@@ -25,7 +25,7 @@ Vec3 vec(const float* p) {
 // Solid colliders that stay where they are: whatever moves by itself (agents,
 // controllers, simulated bodies) or is marked to be left out is no ground or wall.
 bool shapesTheFloorPlan(const Collider& c) {
-    if (c.isTrigger || dynamic_cast<const CharacterController*>(&c)) return false;
+    if (c.isTrigger() || dynamic_cast<const CharacterController*>(&c)) return false;
     const GameObject& object = c.gameObject();
     if (object.findInParent<NavMeshAgent>() || object.findInParent<NavMeshIgnore>()) return false;
     const Rigidbody* rigid = object.findInParent<Rigidbody>();

@@ -7,6 +7,7 @@
 
 #include "engine/navigation.h"
 #include "platform/core/backend_access.h"
+#include "platform/core/transform_journal.h"
 #include "platform/physics/box_ray.h"
 
 namespace velmora {
@@ -90,7 +91,7 @@ bool BulletPhysics::drivesRigidbody(const Collider& collider) const {
     if (!rigid || !rigid->isActiveAndEnabled()) return false;
     // The first solid collider of the object carries the body; any others follow it.
     for (const Collider* c : collider.gameObject().findAll<Collider>()) {
-        if (c->isActiveAndEnabled() && !c->isTrigger && !isController(*c)) return c == &collider;
+        if (c->isActiveAndEnabled() && !c->isTrigger() && !isController(*c)) return c == &collider;
     }
     return false;
 }
@@ -98,14 +99,14 @@ bool BulletPhysics::drivesRigidbody(const Collider& collider) const {
 btTransform BulletPhysics::placement(const Body& body) const {
     const Transform& t = body.collider->transform();
     const Quat rotation = t.rotation();
-    const Vec3 origin = t.position() + rotation * (body.collider->center * body.scale);
+    const Vec3 origin = t.position() + rotation * (body.collider->center() * body.scale);
     // A character controller's capsule stays upright whatever its object's rotation.
     const Quat shapeRotation = body.controller ? Quat{1, 0, 0, 0} : rotation;
     return btTransform(toBullet(shapeRotation), toBullet(origin));
 }
 
 bool BulletPhysics::moved(const Body& body) {
-    if (body.collider->center != body.placedCenter) return true;
+    if (body.collider->center() != body.placedCenter) return true;
     size_t i = 0;
     for (const Transform* t = &body.collider->transform(); t; t = t->parent(), ++i) {
         if (i == body.placedFrom.size()) return true;
@@ -116,7 +117,7 @@ bool BulletPhysics::moved(const Body& body) {
 }
 
 void BulletPhysics::remember(Body& body) {
-    body.placedCenter = body.collider->center;
+    body.placedCenter = body.collider->center();
     body.placedFrom.clear();
     for (const Transform* t = &body.collider->transform(); t; t = t->parent()) {
         body.placedFrom.push_back({t, t->changeCount()});
@@ -127,6 +128,7 @@ std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
     auto body = std::make_unique<Body>();
     body->collider = &collider;
     body->controller = isController(collider);
+    body->builtTrigger = collider.isTrigger();
     body->moves = collider.gameObject().movedByItself();
     body->description = collider.shape();
     body->scale = collider.transform().lossyScale();
@@ -159,7 +161,7 @@ std::unique_ptr<Body> BulletPhysics::makeBody(Collider& collider) const {
         body->object->setCollisionFlags(kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                   : btCollisionObject::CF_STATIC_OBJECT);
     }
-    if (collider.isTrigger) {
+    if (collider.isTrigger()) {
         body->object->setCollisionFlags(body->object->getCollisionFlags() |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
@@ -180,7 +182,7 @@ void BulletPhysics::insert(Body& body) {
         return;
     }
     int group = kStaticGroup;
-    if (body.collider->isTrigger) {
+    if (body.collider->isTrigger()) {
         group = kTriggerGroup;
     } else if (body.object->isKinematicObject()) {
         group = kKinematicGroup;
@@ -197,21 +199,47 @@ void BulletPhysics::erase(Body& body) {
     }
 }
 
+// Takes a fresh body into the world at `slot` (the end of the list, or the place of the
+// one it replaces) and decides how it is watched.
+void BulletPhysics::keep(std::unique_ptr<Body> body, size_t slot) {
+    Body& kept = *body;
+    kept.slot = slot;
+    insert(kept);
+    byCollider_[kept.collider] = &kept;
+    byTransform_.emplace(&kept.collider->transform(), &kept);
+    if (slot == bodies_.size()) {
+        bodies_.push_back(std::move(body));
+    } else {
+        bodies_[slot] = std::move(body);
+    }
+    classify(kept);
+}
+
+void BulletPhysics::forget(Body& body) {
+    erase(body);
+    byCollider_.erase(body.collider);
+    auto [first, last] = byTransform_.equal_range(&body.collider->transform());
+    for (auto at = first; at != last; ++at) {
+        if (at->second == &body) {
+            byTransform_.erase(at);
+            break;
+        }
+    }
+    std::erase(everyStep_, &body);
+}
+
 void BulletPhysics::addCollider(Collider& collider, BackendKey) {
     if (byCollider_.contains(&collider)) return;
     std::unique_ptr<Body> body = makeBody(collider);
     body->serial = nextSerial_++;
-    insert(*body);
-    byCollider_[&collider] = body.get();
-    bodies_.push_back(std::move(body));
+    keep(std::move(body), bodies_.size());
 }
 
 void BulletPhysics::removeCollider(Collider& collider, BackendKey) {
     auto found = byCollider_.find(&collider);
     if (found == byCollider_.end()) return;
     Body* body = found->second;
-    erase(*body);
-    byCollider_.erase(found);
+    forget(*body);
     const auto involves = [&](const auto& entry) {
         return entry.second.a == &collider || entry.second.b == &collider;
     };
@@ -220,23 +248,42 @@ void BulletPhysics::removeCollider(Collider& collider, BackendKey) {
     std::erase_if(ignored_, [&](const auto& pair) {
         return pair.first == &collider || pair.second == &collider;
     });
-    auto slot = std::find_if(bodies_.begin(), bodies_.end(),
-                             [&](const auto& b) { return b.get() == body; });
-    std::swap(*slot, bodies_.back());
+    const size_t slot = body->slot;
+    std::swap(bodies_[slot], bodies_.back());
+    bodies_[slot]->slot = slot;
     bodies_.pop_back();
 }
 
 void BulletPhysics::rebuildBodies(GameObject& object, BackendKey) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         if (&bodies_[i]->collider->gameObject() != &object) continue;
-        Collider& collider = *bodies_[i]->collider;
-        std::unique_ptr<Body> fresh = makeBody(collider);
+        std::unique_ptr<Body> fresh = makeBody(*bodies_[i]->collider);
         fresh->serial = bodies_[i]->serial;
-        erase(*bodies_[i]);
-        insert(*fresh);
-        byCollider_[&collider] = fresh.get();
-        bodies_[i] = std::move(fresh);
+        forget(*bodies_[i]);
+        keep(std::move(fresh), i);
     }
+}
+
+void BulletPhysics::colliderReshaped(Collider& collider, BackendKey) {
+    reshaped_.push_back(&collider);
+}
+
+// Bodies that move by themselves, are simulated, follow a rigid body or a mesh are looked
+// at before every step; a still one is looked at when a transform it hangs from is written
+// or its collider is reshaped, so its transforms report to the journal.
+void BulletPhysics::classify(Body& body) {
+    body.everyStep = body.moves || body.simulated || body.driver || body.controller ||
+                     body.description.kind == ColliderShape::Kind::Mesh;
+    if (body.everyStep) {
+        everyStep_.push_back(&body);
+    } else {
+        watchPlacement(body);
+    }
+}
+
+void BulletPhysics::watchPlacement(Body& body) {
+    TransformJournal& journal = engine_.transformJournal(backendKey());
+    for (Transform* t = &body.collider->transform(); t; t = t->parent()) journal.watch(*t);
 }
 
 // --- stepping ----------------------------------------------------------------------
@@ -247,6 +294,8 @@ void BulletPhysics::place(Body& body) {
 
 void BulletPhysics::placeAnew(Body& body) {
     remember(body);
+    // It may hang from other transforms now.
+    if (!body.everyStep) watchPlacement(body);
     const btTransform where = placement(body);
     if (where == body.object->getWorldTransform()) return;
     body.object->setWorldTransform(where);
@@ -295,6 +344,7 @@ void BulletPhysics::sync(size_t index) {
     const bool movedByGame = moved(body);
     const bool rescaled = movedByGame && collider.transform().lossyScale() != body.scale;
     if (rescaled || collider.shape() != body.description ||
+        collider.isTrigger() != body.builtTrigger ||
         (body.driver && body.driver->isKinematic != body.builtKinematic)) {
         rebuildBodies(collider.gameObject(), backendKey());
         return;
@@ -307,7 +357,42 @@ void BulletPhysics::sync(size_t index) {
 }
 
 void BulletPhysics::syncTransforms() {
-    for (size_t i = 0; i < bodies_.size(); ++i) sync(i);
+    for (size_t i : dueForSync()) sync(i);
+}
+
+// The bodies that can have changed since the last step, in the world's order.
+const std::vector<size_t>& BulletPhysics::dueForSync() {
+    TransformJournal& journal = engine_.transformJournal(backendKey());
+    journal.take(written_);
+    due_.clear();
+    refreshMoves();
+    if (std::exchange(classifiedAt_, movesWorkedOutAt_) != movesWorkedOutAt_) {
+        // Bodies may have stopped moving by themselves since their transforms were last
+        // looked at; every one is looked at once and then watched as it is now.
+        everyStep_.clear();
+        for (auto& body : bodies_) {
+            due_.push_back(body->slot);
+            classify(*body);
+        }
+    } else {
+        for (const Body* body : everyStep_) due_.push_back(body->slot);
+        for (Transform* t : written_) addBodiesBelow(*t, due_);
+        for (const Collider* c : reshaped_) {
+            if (auto found = byCollider_.find(c); found != byCollider_.end()) {
+                due_.push_back(found->second->slot);
+            }
+        }
+        std::sort(due_.begin(), due_.end());
+        due_.erase(std::unique(due_.begin(), due_.end()), due_.end());
+    }
+    reshaped_.clear();
+    return due_;
+}
+
+void BulletPhysics::addBodiesBelow(Transform& top, std::vector<size_t>& into) const {
+    auto [first, last] = byTransform_.equal_range(&top);
+    for (; first != last; ++first) into.push_back(first->second->slot);
+    for (Transform* child : top.children()) addBodiesBelow(*child, into);
 }
 
 void BulletPhysics::writeBack(Body& body) {
@@ -323,7 +408,7 @@ void BulletPhysics::writeBack(Body& body) {
     Transform& transform = body.collider->transform();
     transform.setRotation(rotation);
     transform.setPosition(fromBullet(t.getOrigin()) -
-                          rotation * (body.collider->center * body.scale));
+                          rotation * (body.collider->center() * body.scale));
     body.written = placement(body);
     remember(body);
 }

@@ -21,6 +21,7 @@ namespace velmora {
 struct Body {
     Collider* collider = nullptr;
     std::uint64_t serial = 0;  // registration order, so that callbacks come in a stable order
+    size_t slot = 0;           // where it is in the world's list of bodies
     ColliderShape description;
     Vec3 scale{1, 1, 1};
     BuiltShape shape;
@@ -29,9 +30,13 @@ struct Body {
     bool simulated = false;       // moved by the simulation rather than by its transform
     bool builtKinematic = false;  // the rigid body was kinematic when this was built
     bool controller = false;      // a character controller's capsule
+    bool builtTrigger = false;    // the collider was a trigger when this was built
     // Carried by a rigid body, a character controller or an agent here or above: only
     // such bodies can come into a still trigger, or have a still body come into theirs.
     bool moves = false;
+    // Looked at before every step; the others only when the transform journal or the
+    // collider says they changed.
+    bool everyStep = false;
     btTransform written;  // where the simulation last put the object
     // The simulated placement last copied to the object, while nothing has moved it since.
     std::optional<btTransform> readBack;
@@ -69,6 +74,7 @@ class BulletPhysics : public Physics {
     void addCollider(Collider& collider, BackendKey) override;
     void removeCollider(Collider& collider, BackendKey) override;
     void rebuildBodies(GameObject& object, BackendKey) override;
+    void colliderReshaped(Collider& collider, BackendKey) override;
     int moveController(CharacterController& controller, Vec3 delta, BackendKey) override;
 
     void sceneLoaded(Scene&) override {}
@@ -108,6 +114,12 @@ class BulletPhysics : public Physics {
     static bool moved(const Body& body);
     static void remember(Body& body);
     void refreshMoves();
+    void keep(std::unique_ptr<Body> body, size_t slot);
+    void forget(Body& body);
+    void classify(Body& body);
+    void watchPlacement(Body& body);
+    const std::vector<size_t>& dueForSync();
+    void addBodiesBelow(Transform& top, std::vector<size_t>& into) const;
     bool drivesRigidbody(const Collider& collider) const;
     static PairKey keyOf(const Body& a, const Body& b);
 
@@ -137,8 +149,14 @@ class BulletPhysics : public Physics {
 
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const Collider*, Body*> byCollider_;
+    std::unordered_multimap<const Transform*, Body*> byTransform_;
+    std::vector<Body*> everyStep_;
+    std::vector<const Collider*> reshaped_;  // since the last step
+    std::vector<Transform*> written_;        // the journal's, taken at each step
+    std::vector<size_t> due_;                // the bodies one step looks at
     std::uint64_t nextSerial_ = 1;
     std::uint64_t movesWorkedOutAt_ = 0;  // the scene's structure count the flags fit
+    std::uint64_t classifiedAt_ = 0;      // the same for the bodies' ways of being watched
     std::set<std::pair<const Collider*, const Collider*>> ignored_;
     std::map<PairKey, Touching> triggerPairs_;
     std::map<PairKey, Tested> testedPairs_;  // the last step's exact trigger tests

@@ -7,8 +7,12 @@
 namespace velmora {
 
 void Collider::fields(Fields& f) {
-    f("isTrigger", isTrigger);
-    f("center", center);
+    f("isTrigger", isTrigger_);
+    f("center", center_);
+}
+
+void Collider::reshaped() {
+    if (engine().hasPhysics()) physics().colliderReshaped(*this, backendKey());
 }
 
 void Collider::onEnable() {
@@ -25,40 +29,40 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void BoxCollider::fields(Fields& f) {
     Collider::fields(f);
-    f("size", size);
+    f("size", size_);
 }
 
 ColliderShape BoxCollider::shape() const {
     ColliderShape s;
-    s.size = size;
+    s.size = size_;
     return s;
 }
 
 void SphereCollider::fields(Fields& f) {
     Collider::fields(f);
-    f("radius", radius);
+    f("radius", radius_);
 }
 
 ColliderShape SphereCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;
-    s.radius = radius;
+    s.radius = radius_;
     return s;
 }
 
 void CapsuleCollider::fields(Fields& f) {
     Collider::fields(f);
-    f("radius", radius);
-    f("height", height);
-    f("direction", direction);
+    f("radius", radius_);
+    f("height", height_);
+    f("direction", direction_);
 }
 
 ColliderShape CapsuleCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Capsule;
-    s.radius = radius;
-    s.height = height;
-    s.direction = direction;
+    s.radius = radius_;
+    s.height = height_;
+    s.direction = direction_;
     return s;
 }
 
@@ -111,7 +115,7 @@ void Rigidbody::simulated(Vec3 velocity, Vec3 angularVelocity, BackendKey) {
 }
 
 void CharacterController::fields(Fields& f) {
-    f("center", center);
+    f("center", center_);
     f("height", height);
     f("radius", radius);
     f("slopeLimit", slopeLimit);

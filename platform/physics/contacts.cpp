@@ -144,7 +144,7 @@ void BulletPhysics::detectTriggers() {
         Body& mover = *bodies_[i];
         if (!mover.moves) continue;
         for (Body* other : overlapping(mover)) {
-            if (!mover.collider->isTrigger && !other->collider->isTrigger) continue;
+            if (!mover.collider->isTrigger() && !other->collider->isTrigger()) continue;
             const PairKey key = keyOf(mover, *other);
             if (now.contains(key)) continue;
             if (collisionIgnored(*mover.collider, *other->collider)) continue;
@@ -180,7 +180,7 @@ void BulletPhysics::detectCollisions() {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         Body* x = bodyOf(manifold->getBody0());
         Body* y = bodyOf(manifold->getBody1());
-        if (!x || !y || x->collider->isTrigger || y->collider->isTrigger) continue;
+        if (!x || !y || x->collider->isTrigger() || y->collider->isTrigger()) continue;
         if (collisionIgnored(*x->collider, *y->collider)) continue;
         const bool xFirst = x->serial < y->serial;
         Body& a = xFirst ? *x : *y;

@@ -34,7 +34,7 @@ class ControllerSweepCallback : public btCollisionWorld::ClosestConvexResultCall
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Body* body = bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return body && body->collider != &self_ && !body->collider->isTrigger &&
+        return body && body->collider != &self_ && !body->collider->isTrigger() &&
                !physics_.collisionIgnored(self_, *body->collider);
     }
 
@@ -119,7 +119,7 @@ int BulletPhysics::moveController(CharacterController& controller, Vec3 delta, B
     const CapsuleSize size = scaledCapsule(body.description, body.scale);
     const float flattest = std::cos(controller.slopeLimit * kDegToRad);
     Transform& transform = controller.transform();
-    const Vec3 offset = transform.rotation() * (controller.center * body.scale);
+    const Vec3 offset = transform.rotation() * (controller.center() * body.scale);
     Vec3 position = transform.position() + offset;
 
     int flags = collision_flags::kNone;

@@ -142,10 +142,10 @@ void appendTriangles(const Collider& collider, TriangleSoup& soup) {
     const ColliderShape d = collider.shape();
     const Mat4 toWorld = collider.transform().localToWorld();
     if (d.kind == ColliderShape::Kind::Mesh) {
-        if (d.mesh) appendMesh(*d.mesh, toWorld * glm::translate(Mat4(1), collider.center), soup);
+        if (d.mesh) appendMesh(*d.mesh, toWorld * glm::translate(Mat4(1), collider.center()), soup);
         return;
     }
-    appendBox(toWorld, collider.center, localHalfExtents(d), soup);
+    appendBox(toWorld, collider.center(), localHalfExtents(d), soup);
 }
 
 }  // namespace velmora

@@ -66,7 +66,7 @@ std::vector<Ref<GameObject>> scareVolumes(TestEngine& t) {
     std::vector<Ref<GameObject>> volumes;
     for (const char* root : {"@Scares", "@Apparitions"}) {
         for (Collider* c : t.object(root).findAllInChildren<Collider>(true)) {
-            if (c->isTrigger) volumes.emplace_back(c->gameObject());
+            if (c->isTrigger()) volumes.emplace_back(c->gameObject());
         }
     }
     return volumes;

@@ -115,7 +115,7 @@ TEST_F(Controller, GravityInTheSameMoveDoesNotDragAWalkerBackDownARamp) {
     GameObject& ramp = engine.scene().createObject("Ramp");
     ramp.transform().setPosition({-5, 2.44f, 10.48f});
     ramp.transform().setEulerAngles({-24, 0, 0});
-    ramp.add<BoxCollider>().size = {4, 0.2f, 12};
+    ramp.add<BoxCollider>().setSize({4, 0.2f, 12});
     auto& player = engine.get<CharacterController>("@Player");
     player.transform().setPosition({-5, 0.1f, 0});
     const float dt = 1.0f / 60.0f;
@@ -149,7 +149,7 @@ TEST_F(Controller, ClimbsLowStepsAndStopsAtHighOnesAndSteepSlopes) {
         GameObject& obstacle = engine.scene().createObject("Obstacle");
         obstacle.transform().setPosition(c.position);
         obstacle.transform().setEulerAngles({c.pitch, 0, 0});
-        obstacle.add<BoxCollider>().size = c.size;
+        obstacle.add<BoxCollider>().setSize(c.size);
         auto& player = engine.get<CharacterController>("@Player");
         player.transform().setPosition({-5, 0.1f, 0});
         for (int i = 0; i < 300; ++i) {

@@ -129,28 +129,75 @@ TEST_F(Contacts, ATeleportedBodyIsMetWhereItLands) {
     }
 }
 
-// Nothing moves, but the gate's volume changes under the player standing beside it: the
-// last step's answer no longer holds.
-TEST_F(Contacts, ATriggerThatGrowsOrShiftsOverAStillBodyMeetsIt) {
-    const std::function<void(BoxCollider&)> changes[] = {
-        [](BoxCollider& gate) {
-            gate.size = {4, 2, 9};
-        },
-        [](BoxCollider& gate) {
-            gate.center = {0, 0, -3};
-        },
+// Nothing moves by itself, but the gate comes over the player standing beside it in each
+// way game code can bring a still volume somewhere else: every one is met, although a
+// step looks only at the still bodies it hears have changed.
+TEST(StillTriggers, AGateBroughtOverAStandingPlayerMeetsItHoweverItGotThere) {
+    struct Case {
+        const char* how;
+        std::function<void(GameObject& gate, GameObject& frame, TestEngine&)> bring;
     };
-    BoxCollider& gate = engine.get<BoxCollider>("@Gate");
-    const Vec3 size = gate.size, center = gate.center;
-    for (const auto& change : changes) {
-        player().transform().setPosition({0, 0.1f, 2});
-        engine.step(3);
-        heard("@Gate").heard.clear();
-        change(gate);
-        engine.step(2);
-        EXPECT_EQ(heard("@Gate").heard, (std::vector<std::string>{"triggerEnter:Player"}));
-        gate.size = size;
-        gate.center = center;
+    const Case cases[] = {
+        {"resized",
+         [](GameObject& gate, GameObject&, TestEngine&) {
+             gate.get<BoxCollider>().setSize({4, 2, 9});
+         }},
+        {"recentred",
+         [](GameObject& gate, GameObject&, TestEngine&) {
+             gate.get<BoxCollider>().setCenter({0, 0, -3});
+         }},
+        {"moved",
+         [](GameObject& gate, GameObject&, TestEngine&) {
+             gate.transform().setPosition({0, 1, 2});
+         }},
+        {"its parent moved",
+         [](GameObject&, GameObject& frame, TestEngine&) {
+             frame.transform().setPosition({0, 0, -3});
+         }},
+        {"its parent squashed",
+         [](GameObject&, GameObject& frame, TestEngine&) {
+             frame.transform().setLocalScale({1, 1, 0.4f});
+         }},
+        {"put under another parent",
+         [](GameObject& gate, GameObject&, TestEngine& t) {
+             GameObject& shelf = t.scene().createObject("Shelf");
+             shelf.transform().setPosition({0, 0, -3});
+             gate.transform().setParent(&shelf.transform(), false);
+         }},
+        {"switched off, moved and on",
+         [](GameObject& gate, GameObject&, TestEngine&) {
+             gate.get<BoxCollider>().setEnabled(false);
+             gate.transform().setPosition({0, 1, 2});
+             gate.get<BoxCollider>().setEnabled(true);
+         }},
+        {"put away, moved and back",
+         [](GameObject& gate, GameObject&, TestEngine&) {
+             gate.setActive(false);
+             gate.transform().setPosition({0, 1, 2});
+             gate.setActive(true);
+         }},
+        {"given a second volume",
+         [](GameObject& gate, GameObject&, TestEngine&) {
+             auto& more = gate.add<BoxCollider>();
+             more.setTrigger(true);
+             more.setCenter({0, 0, -3});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TestEngine t;
+        t.registry().add<ContactRecorder>("ContactRecorder");
+        t.load(kCorridor);
+        GameObject& frame = t.scene().createObject("Frame");
+        GameObject& gate = t.object("@Gate");
+        gate.transform().setParent(&frame.transform());
+        t.get<CharacterController>("@Player").transform().setPosition({0, 0.1f, 2});
+        t.step(3);
+        ContactRecorder& heard = t.get<ContactRecorder>("@Frame/Gate");
+        EXPECT_TRUE(heard.heard.empty());
+        c.bring(gate, frame, t);
+        t.step(2);
+        EXPECT_EQ(heard.heard, (std::vector<std::string>{"triggerEnter:Player"}));
     }
 }
 
@@ -158,7 +205,7 @@ TEST_F(Contacts, CollisionsBetweenTwoCollidersSwitchOffAndOnAgain) {
     GameObject& wall = engine.scene().createObject("Wall");
     wall.transform().setPosition({0, 1, 3});
     BoxCollider& box = wall.add<BoxCollider>();
-    box.size = {4, 2, 0.2f};
+    box.setSize({4, 2, 0.2f});
     engine.step();
     walk(60);
     EXPECT_NEAR(player().transform().position().z, 3 - 0.1f - 0.4f - player().skinWidth, 0.02f);
