@@ -1,7 +1,8 @@
 // What a level's looks cost: the triangles of every mesh its renderers draw (switched on
 // or not: every layout of the house counted) and the memory of the textures they use as
 // the graphics card keeps them (4 bytes a pixel, a third more for the mipmaps), reported
-// as counters beside the time it takes to read every model file.
+// as counters beside the time it takes to read every model file, and to make the smaller
+// levels of a room's largest kind of picture.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include "engine/render.h"
 #include "platform/core/paths.h"
 #include "platform/model/gltf_model.h"
+#include "platform/render/mipmaps.h"
+#include "platform/render/png.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -79,6 +82,23 @@ void BM_ReadEveryModel(benchmark::State& state) {
     state.counters["fileMB"] = bytes / (1024 * 1024);
 }
 BENCHMARK(BM_ReadEveryModel)->Unit(benchmark::kMillisecond);
+
+// Made as each picture is first drawn, so a scene's first frame waits for all of its own.
+void BM_TextureLevels(benchmark::State& state, bool srgb) {
+    std::string error;
+    const std::optional<Texture> picture =
+        readPng(assetsDir() / "textures" / "floorboards.png", error);
+    if (!picture) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            smallerLevels(picture->width, picture->height, picture->rgba.data(), srgb));
+    }
+}
+BENCHMARK_CAPTURE(BM_TextureLevels, colour_512, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextureLevels, data_512, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

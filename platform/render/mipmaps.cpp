@@ -35,36 +35,48 @@ const SrgbTables& srgbTables() {
     return tables;
 }
 
-std::uint8_t meanOf(const std::uint8_t (&four)[4], bool srgb) {
-    if (!srgb) return static_cast<std::uint8_t>((four[0] + four[1] + four[2] + four[3] + 2) / 4);
-    const SrgbTables& t = srgbTables();
+std::uint8_t meanAsStored(const std::uint8_t (&four)[4]) {
+    return static_cast<std::uint8_t>((four[0] + four[1] + four[2] + four[3] + 2) / 4);
+}
+
+std::uint8_t meanInLinearLight(const std::uint8_t (&four)[4], const SrgbTables& t) {
     const float mean =
         (t.linear[four[0]] + t.linear[four[1]] + t.linear[four[2]] + t.linear[four[3]]) / 4;
     return t.nearest[static_cast<size_t>(mean * (SrgbTables::kSteps - 1) + 0.5f)];
 }
 
-MipLevel halved(int width, int height, const std::uint8_t* rgba, bool srgb) {
+// Each texel the mean of the two by two it covers; a last odd row or column has no
+// partner and is left out, and a side one texel long pairs its texel with itself. The
+// rows and columns are found once a texel, not once a channel: this runs over every
+// picture a scene shows before its first frame.
+template <bool Srgb>
+MipLevel halved(int width, int height, const std::uint8_t* rgba) {
     MipLevel to{std::max(width / 2, 1), std::max(height / 2, 1), {}};
     to.rgba.resize(static_cast<size_t>(to.width) * static_cast<size_t>(to.height) * 4);
-    // An odd last row or column is folded into the one before it.
-    const auto at = [&](int x, int y, size_t channel) {
-        const auto texel =
-            static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) +
-            static_cast<size_t>(std::min(x, width - 1));
-        return rgba[texel * 4 + channel];
+    const SrgbTables& tables = srgbTables();
+    const auto row = [&](int y) {
+        return rgba + static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) * 4;
     };
+    const auto column = [&](int x) { return static_cast<size_t>(std::min(x, width - 1)) * 4; };
     std::uint8_t* out = to.rgba.data();
     for (int y = 0; y < to.height; ++y) {
+        const std::uint8_t* top = row(2 * y);
+        const std::uint8_t* bottom = row(2 * y + 1);
         for (int x = 0; x < to.width; ++x) {
+            const size_t left = column(2 * x);
+            const size_t right = column(2 * x + 1);
             for (size_t channel = 0; channel < 4; ++channel) {
-                const std::uint8_t four[4] = {
-                    at(2 * x, 2 * y, channel), at(2 * x + 1, 2 * y, channel),
-                    at(2 * x, 2 * y + 1, channel), at(2 * x + 1, 2 * y + 1, channel)};
-                *out++ = meanOf(four, srgb && channel < 3);
+                const std::uint8_t four[4] = {top[left + channel], top[right + channel],
+                                              bottom[left + channel], bottom[right + channel]};
+                *out++ = Srgb && channel < 3 ? meanInLinearLight(four, tables) : meanAsStored(four);
             }
         }
     }
     return to;
+}
+
+MipLevel halved(int width, int height, const std::uint8_t* rgba, bool srgb) {
+    return srgb ? halved<true>(width, height, rgba) : halved<false>(width, height, rgba);
 }
 
 }  // namespace

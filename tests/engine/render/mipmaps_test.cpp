@@ -46,6 +46,20 @@ TEST(Mipmaps, ColoursAverageInLinearLightDataAndAlphaAsStored) {
     EXPECT_EQ(asData.rgba, (std::vector<std::uint8_t>{128, 128, 128, 128}));
 }
 
+TEST(Mipmaps, EachTexelMeansTheTwoByTwoItCoversAndAnOddLastRowOrColumnIsLeftOut) {
+    // 5 x 3 texels, each 10 * row + column in every channel, read as data.
+    std::vector<std::uint8_t> picture;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) picture.insert(picture.end(), 4, std::uint8_t(10 * y + x));
+    }
+    const std::vector<MipLevel> levels = smallerLevels(5, 3, picture.data(), false);
+    ASSERT_EQ(levels.size(), 2u);
+    // (0 + 1 + 10 + 11) / 4 and (2 + 3 + 12 + 13) / 4, rounded; column 4 and row 2 unread.
+    EXPECT_EQ(levels[0].rgba, (std::vector<std::uint8_t>{6, 6, 6, 6, 8, 8, 8, 8}));
+    // One texel high, so its row pairs with itself.
+    EXPECT_EQ(levels[1].rgba, (std::vector<std::uint8_t>{7, 7, 7, 7}));
+}
+
 TEST(Mipmaps, AnEvenColourKeepsItsValueAtEveryLevel) {
     for (int value = 0; value < 256; ++value) {
         const auto picture = filled(4, 4, static_cast<std::uint8_t>(value));
