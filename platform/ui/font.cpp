@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
+
+#include "platform/core/content_cache.h"
+#include "platform/core/paths.h"
 
 namespace velmora {
 
@@ -16,6 +21,34 @@ constexpr int kFirstChar = 32;
 constexpr int kCharCount = 256 - kFirstChar;
 // Bigger texts scale this atlas up rather than bake ever larger ones.
 constexpr int kLargestBakedSize = 128;
+// Raised whenever the way atlases are baked or kept changes.
+constexpr std::uint32_t kAtlasVersion = 1;
+// Every size of the game's screens, for a few versions of the font.
+constexpr std::size_t kAtlasesKept = 64;
+
+using Glyphs = std::array<stbtt_bakedchar, kCharCount>;
+
+// What a kept atlas begins with; its glyphs' boxes and the coverage of its square follow.
+struct AtlasHead {
+    std::uint32_t side;
+    float ascent, descent, lineGap;
+};
+
+ContentCache atlasCache() {
+    const std::filesystem::path folder = cacheDir();
+    return ContentCache(folder.empty() ? folder : folder / "fonts", ".atlas", kAtlasesKept);
+}
+
+std::shared_ptr<Texture> atlasTexture(int pixelSize, int side, const unsigned char* coverage) {
+    auto atlas = std::make_shared<Texture>();
+    atlas->name = "font " + std::to_string(pixelSize) + "px";
+    atlas->width = atlas->height = side;
+    const size_t texels = static_cast<size_t>(side) * static_cast<size_t>(side);
+    atlas->rgba.resize(texels * 4, 255);
+    for (size_t i = 0; i < texels; ++i) atlas->rgba[i * 4 + 3] = coverage[i];
+    atlas->revision = 1;
+    return atlas;
+}
 
 std::vector<int> decodeUtf8(const std::string& text) {
     std::vector<int> out;
@@ -55,7 +88,7 @@ std::vector<std::vector<int>> splitParagraphs(const std::vector<int>& codes) {
 
 struct Font::Baked {
     std::shared_ptr<Texture> atlas;
-    std::array<stbtt_bakedchar, kCharCount> chars{};
+    Glyphs chars{};
     float ascent = 0, descent = 0, lineGap = 0;  // pixels at the baked size
 
     float advance(int c) const { return chars[c - kFirstChar].xadvance; }
@@ -79,14 +112,31 @@ std::unique_ptr<Font> Font::load(const std::string& path, Log& log) {
     return std::make_unique<Font>(std::move(data));
 }
 
-Font::Font(std::vector<unsigned char> data) : data_(std::move(data)) {}
+Font::Font(std::vector<unsigned char> data) : data_(std::move(data)) {
+    ContentKey key;
+    key.add(std::as_bytes(std::span(data_)));
+    dataKey_ = key.value();
+}
 Font::~Font() = default;
 
 Font::Baked& Font::bakedAt(int pixelSize) {
     std::unique_ptr<Baked>& slot = baked_[pixelSize];
     if (slot) return *slot;
     slot = std::make_unique<Baked>();
-    Baked& baked = *slot;
+    ContentKey key;
+    key.add(kAtlasVersion);
+    key.add(dataKey_);
+    key.add(pixelSize);
+    const ContentCache cache = atlasCache();
+    if (auto kept = cache.find(key.value()); kept && restore(pixelSize, *kept, *slot)) {
+        return *slot;
+    }
+    const std::vector<unsigned char> coverage = bake(pixelSize, *slot);
+    cache.store(key.value(), keptForm(*slot, coverage));
+    return *slot;
+}
+
+std::vector<unsigned char> Font::bake(int pixelSize, Baked& baked) const {
     stbtt_fontinfo info;
     stbtt_InitFont(&info, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0));
     const float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelSize));
@@ -107,14 +157,39 @@ Font::Baked& Font::bakedAt(int pixelSize) {
             stbtt_BakeFontBitmap(data_.data(), 0, static_cast<float>(pixelSize), coverage.data(),
                                  side, side, kFirstChar, kCharCount, baked.chars.data());
     }
-    auto atlas = std::make_shared<Texture>();
-    atlas->name = "font " + std::to_string(pixelSize) + "px";
-    atlas->width = atlas->height = side;
-    atlas->rgba.resize(coverage.size() * 4, 255);
-    for (size_t i = 0; i < coverage.size(); ++i) atlas->rgba[i * 4 + 3] = coverage[i];
-    atlas->revision = 1;
-    baked.atlas = std::move(atlas);
-    return baked;
+    baked.atlas = atlasTexture(pixelSize, side, coverage.data());
+    return coverage;
+}
+
+std::vector<unsigned char> Font::keptForm(const Baked& baked,
+                                          const std::vector<unsigned char>& coverage) {
+    const AtlasHead head{static_cast<std::uint32_t>(baked.atlas->width), baked.ascent,
+                         baked.descent, baked.lineGap};
+    std::vector<unsigned char> kept(sizeof head + sizeof baked.chars + coverage.size());
+    std::memcpy(kept.data(), &head, sizeof head);
+    std::memcpy(kept.data() + sizeof head, baked.chars.data(), sizeof baked.chars);
+    std::memcpy(kept.data() + sizeof head + sizeof baked.chars, coverage.data(), coverage.size());
+    return kept;
+}
+
+bool Font::restore(int pixelSize, const std::vector<unsigned char>& kept, Baked& into) {
+    AtlasHead head{};
+    if (kept.size() < sizeof head + sizeof into.chars) return false;
+    std::memcpy(&head, kept.data(), sizeof head);
+    const bool square = head.side >= 128 && head.side <= 4096 && (head.side & (head.side - 1)) == 0;
+    const bool metrics =
+        std::isfinite(head.ascent) && std::isfinite(head.descent) && std::isfinite(head.lineGap);
+    if (!square || !metrics ||
+        kept.size() != sizeof head + sizeof into.chars + std::size_t(head.side) * head.side) {
+        return false;
+    }
+    std::memcpy(into.chars.data(), kept.data() + sizeof head, sizeof into.chars);
+    into.ascent = head.ascent;
+    into.descent = head.descent;
+    into.lineGap = head.lineGap;
+    into.atlas = atlasTexture(pixelSize, static_cast<int>(head.side),
+                              kept.data() + sizeof head + sizeof into.chars);
+    return true;
 }
 
 void Font::layout(const ScreenRect& area, const std::string& text, float pixelSize, Color color,

@@ -1,7 +1,9 @@
 #pragma once
 // The interface font: DejaVu Sans baked by stb_truetype into atlases, one per pixel size,
-// laid out as textured quads.
+// laid out as textured quads. Each atlas is kept in the cache folder under a key of the
+// font's bytes and the size: a screen of texts would otherwise wait for its atlases.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,8 +27,15 @@ class Font {
   private:
     struct Baked;
     Baked& bakedAt(int pixelSize);
+    // The atlas's coverage, one byte a texel.
+    std::vector<unsigned char> bake(int pixelSize, Baked& into) const;
+    static std::vector<unsigned char> keptForm(const Baked& baked,
+                                               const std::vector<unsigned char>& coverage);
+    // False when `kept` does not add up to an atlas.
+    static bool restore(int pixelSize, const std::vector<unsigned char>& kept, Baked& into);
 
     std::vector<unsigned char> data_;
+    std::uint64_t dataKey_ = 0;
     std::map<int, std::unique_ptr<Baked>> baked_;
 };
 

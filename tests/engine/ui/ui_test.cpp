@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "platform/app/sdl_app.h"
 #include "platform/ui/font.h"
+#include "tests/support/cache_folder.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -505,6 +506,46 @@ TEST(InterfaceFont, AMissingFontIsReportedAndDrawsNothing) {
     Log log;
     EXPECT_EQ(Font::load("/no/such/font.ttf", log), nullptr);
     EXPECT_TRUE(log.contains("/no/such/font.ttf: cannot read the interface font"));
+}
+
+// What a font lays out for a text: each glyph's place, its part of the atlas and the atlas.
+struct Laid {
+    std::vector<float> places;
+    std::vector<std::uint8_t> atlas;
+    bool operator==(const Laid&) const = default;
+};
+
+Laid laidOut(const std::string& fontFile, float pixelSize) {
+    Log log;
+    const std::unique_ptr<Font> font = Font::load(fontFile, log);
+    std::vector<UiQuad> quads;
+    font->layout({{0, 0}, {600, 200}}, "Adverts and your data", pixelSize, {1, 1, 1, 1},
+                 TextAnchor::MiddleCenter, quads);
+    Laid laid;
+    for (const UiQuad& q : quads) {
+        laid.places.insert(laid.places.end(),
+                           {q.min.x, q.min.y, q.max.x, q.max.y, q.uvMin.x, q.uvMin.y, q.uvMax.x});
+    }
+    if (!quads.empty()) laid.atlas = quads.front().texture->rgba;
+    return laid;
+}
+
+// Atlases kept in the cache: read back the same as baked, baked again when the kept one
+// is damaged, and a font of other bytes gets atlases of its own.
+TEST(InterfaceFont, KeptAtlasesLayOutAsBakedOnesAndFollowTheFontsBytes) {
+    const testing::CacheFolder cache("velmora-fonts");
+    const Laid baked = laidOut(kDefaultFontPath, 31);
+    ASSERT_FALSE(baked.places.empty());
+    ASSERT_EQ(cache.files().size(), 1u);
+    EXPECT_EQ(laidOut(kDefaultFontPath, 31), baked) << "from the cache";
+    const std::filesystem::path kept = cache.files().front();
+    const auto whole = std::filesystem::file_size(kept);
+    std::filesystem::resize_file(kept, whole / 2);
+    EXPECT_EQ(laidOut(kDefaultFontPath, 31), baked) << "the kept atlas cut short";
+    EXPECT_EQ(std::filesystem::file_size(kept), whole) << "kept again whole";
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    EXPECT_NE(laidOut(bold, 31), baked);
+    EXPECT_EQ(cache.files().size(), 2u);
 }
 
 TEST_F(Interface, TheLookPadTurnsByTheDistanceDraggedWhateverTheFrameRate) {
