@@ -17,6 +17,9 @@ namespace velmora {
 void installPhysics(Engine& engine, const RunOptions& options);
 void installNavigation(Engine& engine, const RunOptions& options);
 void installAnimation(Engine& engine, const RunOptions& options);
+// The textures' loader, installed before the window so that a start can read its
+// pictures while the window is made.
+void installPictures(Engine& engine, const RunOptions& options);
 void installRender(Engine& engine, const RunOptions& options);
 void installModels(Engine& engine, const RunOptions& options);
 void installUi(Engine& engine, const RunOptions& options);

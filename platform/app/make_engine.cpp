@@ -20,6 +20,7 @@ std::unique_ptr<Engine> makeEngine(const RunOptions& options) {
                                                        assetsDir() / "prefabs"));
     installSettings(*engine, options);
     std::future<AudioOutput> audio = openAudioOutput(options);
+    installPictures(*engine, options);
     installApp(*engine, options);
     installPrefs(*engine, options);
     installInput(*engine, options);

@@ -3,20 +3,11 @@
 #include "platform/app/install.h"
 #include "platform/core/paths.h"
 #include "platform/render/gl_renderer.h"
-#include "platform/render/png.h"
+#include "platform/render/picture_loader.h"
 
 namespace velmora {
 
 namespace {
-
-std::shared_ptr<Texture> loadTexture(const std::string& name) {
-    const std::filesystem::path file = assetsDir() / "textures" / (name + ".png");
-    std::string error;
-    std::optional<Texture> picture = readCachedPng(file, error);
-    if (!picture) throw AssetError("texture " + file.string() + ": " + error);
-    picture->name = name;
-    return std::make_shared<Texture>(std::move(*picture));
-}
 
 std::shared_ptr<Mesh> loadMesh(const std::string& name) {
     if (auto mesh = makeBuiltinMesh(name)) return mesh;
@@ -24,7 +15,22 @@ std::shared_ptr<Mesh> loadMesh(const std::string& name) {
                      "\" (the meshes are box, plane, quad, sphere, capsule and cylinder)");
 }
 
+// The scene a run starts in: the one it names, or the first of the list.
+std::string startScene(Engine& engine, const RunOptions& options) {
+    return options.scene.empty() ? engine.scenes().nameAt(0) : options.scene;
+}
+
 }  // namespace
+
+void installPictures(Engine& engine, const RunOptions& options) {
+    // A window keeps its start waiting longest, so only a windowed start reads ahead; a
+    // headless run (a test, a check) has nothing to overlap the reading with.
+    auto loader = std::make_shared<PictureLoader>(
+        assetsDir() / "textures", options.headless ? "" : startScene(engine, options),
+        [&time = engine.time()] { return time.frameCount() <= 1; });
+    engine.assets().addLoader<Texture>(
+        [loader](const std::string& name) { return loader->load(name); });
+}
 
 void installRender(Engine& engine, const RunOptions&) {
     ComponentRegistry& registry = engine.registry();
@@ -33,7 +39,6 @@ void installRender(Engine& engine, const RunOptions&) {
     registry.add<MeshRenderer>("MeshRenderer");
     registry.add<Light>("Light");
     registry.add<RenderSettings>("RenderSettings");
-    engine.assets().addLoader<Texture>(loadTexture);
     engine.assets().addLoader<Mesh>(loadMesh);
 
     if (auto surface = renderSurface(engine)) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render.h"
+#include "platform/render/picture_loader.h"
 #include "platform/render/png.h"
 #include "tests/support/cache_folder.h"
 #include "tests/support/test_engine.h"
@@ -132,6 +133,70 @@ TEST_F(PngFiles, CachedPixelsFollowTheFileAndSurviveDamage) {
     std::ofstream(dir / "two.png") << "not a picture";
     EXPECT_FALSE(readCachedPng(dir / "two.png", error));
     EXPECT_FALSE(readCachedPng(dir / "two.png", error));
+}
+
+// What a start read before its first frame, the next start in the same scene reads ahead.
+class PicturesOfAStart : public PngFiles {
+  protected:
+    PicturesOfAStart() {
+        std::string error;
+        for (const auto& [name, picture] :
+             {std::pair{"red", red}, {"blue", blue}, {"grey", grey}}) {
+            EXPECT_TRUE(writePng(dir / (std::string(name) + ".png"), picture, error)) << error;
+        }
+    }
+    PictureLoader loaderIn(const std::string& scene) {
+        return PictureLoader(dir, scene, [this] { return starting; });
+    }
+    static Texture pixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        Texture t;
+        t.width = t.height = 1;
+        t.rgba = {r, g, b, 255};
+        return t;
+    }
+    const testing::CacheFolder cache{"velmora-starts"};
+    const Texture red = pixel(255, 0, 0), blue = pixel(0, 0, 255), grey = pixel(9, 9, 9);
+    bool starting = true;
+};
+
+TEST_F(PicturesOfAStart, AreReadAheadByTheNextStartInTheSameScene) {
+    {
+        PictureLoader first = loaderIn("Menu");
+        EXPECT_TRUE(first.readingAhead().empty());
+        first.load("blue");
+        first.load("red");
+        starting = false;
+        first.load("grey");  // after the first frame: not the start's
+    }
+    starting = true;
+    PictureLoader second = loaderIn("Menu");
+    EXPECT_EQ(second.readingAhead(), (std::vector<std::string>{"blue", "red"}));
+    EXPECT_EQ(second.load("red")->rgba, red.rgba);
+    EXPECT_EQ(second.load("grey")->rgba, grey.rgba) << "one not read ahead";
+    EXPECT_TRUE(loaderIn("Scen").readingAhead().empty()) << "another scene";
+    EXPECT_TRUE(loaderIn("").readingAhead().empty()) << "no start";
+}
+
+TEST_F(PicturesOfAStart, ADamagedListOrAPictureGoneSinceLeavesLoadingAsEver) {
+    loaderIn("Menu").load("blue");
+    std::filesystem::remove(dir / "blue.png");
+    {
+        PictureLoader reading = loaderIn("Menu");
+        ASSERT_EQ(reading.readingAhead(), std::vector<std::string>{"blue"});
+        try {
+            reading.load("blue");
+            ADD_FAILURE() << "a picture gone is still loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find((dir / "blue.png").string()), std::string::npos)
+                << e.what();
+        }
+    }
+    for (const auto& file : cache.files()) {
+        if (file.extension() == ".list") std::filesystem::resize_file(file, 20);
+    }
+    PictureLoader afterDamage = loaderIn("Menu");
+    EXPECT_TRUE(afterDamage.readingAhead().empty());
+    EXPECT_EQ(afterDamage.load("red")->rgba, red.rgba);
 }
 
 TEST_F(PngFiles, BadOrMissingTexturesAreRefusedNamingTheFile) {
