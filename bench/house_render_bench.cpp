@@ -4,7 +4,8 @@
 // under the black they fade in from (and the attic under its start screen), which
 // would be timed instead of the rooms. Reports frame time, draw
 // calls and triangles (of every pass: shadow map, depth, lit, post) per view, at full
-// render scale and at half. Mesa's software renderer uses as many threads as the
+// render scale, at half and at a quarter (where what does not shrink with the picture
+// shows). Mesa's software renderer uses as many threads as the
 // process may run on, so run it under taskset to measure a phone-sized machine:
 //   taskset -c 0,1 build-rel/bench/house_render_bench
 //   taskset -c 0-3 build-rel/bench/house_render_bench
@@ -76,7 +77,7 @@ const bool kRegistered = [] {
         // the work a frame takes, which a busy machine does not inflate as it does the time.
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
             ->ArgNames({"scale", "swaying"})
-            ->ArgsProduct({{100, 50}, {0, 1}})
+            ->ArgsProduct({{100, 50, 25}, {0, 1}})
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();

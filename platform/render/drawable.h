@@ -17,6 +17,7 @@ struct Drawable {
     Mat4 model;
     Vec3 centre;
     float radius;
+    const Mesh* shape;  // the mesh as drawn, unless it is bent on the way (a skinned one)
 };
 
 // The six planes of a view volume, facing inwards (Gribb and Hartmann).

@@ -115,8 +115,9 @@ void ScenePass::gather(const Scene& scene) {
         if (!filter || !filter->mesh) continue;
         const GlMesh& mesh = meshFor(*renderer, *filter);
         const Mat4 model = renderer->transform().localToWorld();
+        const Mesh* shape = filter->mesh->joints.empty() ? filter->mesh.get() : nullptr;
         drawables_.push_back({renderer, &mesh, model, Vec3(model * Vec4(mesh.boundsCentre(), 1)),
-                              mesh.boundsRadius() * largestScale(renderer->transform())});
+                              mesh.boundsRadius() * largestScale(renderer->transform()), shape});
     }
     lamps_.clear();
     for (const Light* l : scene.findObjectsOfType<Light>()) {
@@ -221,9 +222,19 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     opaque_.clear();
     seeThrough_.clear();
     const Frustum frustum(viewProjection_);
-    const Vec3 eye = camera.transform().position();
+    inView_.clear();
     for (const Drawable& d : drawables_) {
-        if (!frustum.sees(d)) continue;
+        if (frustum.sees(d)) inView_.push_back(&d);
+    }
+    occlusion_.begin(viewProjection_);
+    for (const Drawable* d : inView_) {
+        if (hidesWhatIsBehind(*d))
+            occlusion_.addOccluder(d->shape->positions, d->shape->indices, d->model);
+    }
+    const Vec3 eye = camera.transform().position();
+    for (const Drawable* visible : inView_) {
+        const Drawable& d = *visible;
+        if (!occlusion_.mayShow(d.centre, d.radius)) continue;
         const LampChoice lamps = chooseLamps(d);
         const Item item{&d, distance(eye, d.centre), lamps, featuresOf(d, lamps, settings)};
         (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
@@ -234,6 +245,15 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     for (const Item& item : opaque_) opaqueDrawables_.push_back(item.drawable);
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+// A plain surface, big enough to hide much behind it, and cheap to draw on the processor:
+// walls, floors, ceilings and doors.
+bool ScenePass::hidesWhatIsBehind(const Drawable& d) {
+    constexpr size_t kMostIndices = 36;  // a box
+    constexpr float kLeastRadius = 0.5f;
+    return d.shape && d.shape->indices.size() <= kMostIndices && d.radius >= kLeastRadius &&
+           d.renderer->material.color.a >= 1;
 }
 
 ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d) {

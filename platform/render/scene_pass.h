@@ -15,6 +15,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_texture.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_shaders.h"
@@ -76,8 +77,10 @@ class ScenePass {
     const Light* shadowCaster(const Camera& camera) const;
     void drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
                   RenderTarget& target, RenderStats& stats);
-    // What the camera sees: opaque items near to far, see-through ones far to near.
+    // What the camera sees past the walls: opaque items near to far, see-through ones far
+    // to near.
     void collect(const Camera& camera, const Renderer& settings);
+    static bool hidesWhatIsBehind(const Drawable& d);
     LampChoice chooseLamps(const Drawable& d);
     int featuresOf(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
     // The variant, built if need be, in use and holding this view's settings.
@@ -95,6 +98,8 @@ class ScenePass {
     DepthPass depth_;
     ShadowMap shadows_;
     std::vector<Drawable> drawables_;
+    std::vector<const Drawable*> inView_;
+    OcclusionBuffer occlusion_;
     std::vector<Lamp> lamps_;
     int shadowLamp_ = -1;
     std::vector<Item> opaque_;

@@ -1,0 +1,174 @@
+#include "platform/render/occlusion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// In front of the eye's near plane, in the graphics card's clip space.
+float inFront(const Vec4& clip) {
+    return clip.z + clip.w;
+}
+
+// The first and last cells, of those numbered `first` to `last`, whose centres (at
+// i + 0.5) lie between `low` and `high` (the first past the last when there are none).
+std::pair<int, int> centresBetween(float low, float high, int first, int last) {
+    const auto bound = [&](float at) {
+        return std::clamp(at, static_cast<float>(first - 1), static_cast<float>(last + 1));
+    };
+    return {std::max(static_cast<int>(std::ceil(bound(low - 0.5f))), first),
+            std::min(static_cast<int>(std::floor(bound(high - 0.5f))), last)};
+}
+
+// The cells, of those numbered 0 to `size` - 1, that a span from `low` to `high` touches.
+std::pair<int, int> cellsTouched(float low, float high, int size) {
+    const auto bound = [&](float at) { return std::clamp(at, -1.0f, static_cast<float>(size)); };
+    return {std::max(static_cast<int>(std::floor(bound(low))), 0),
+            std::min(static_cast<int>(std::floor(bound(high))), size - 1)};
+}
+
+}  // namespace
+
+void OcclusionBuffer::begin(const Mat4& viewProjection) {
+    viewProjection_ = viewProjection;
+    nearness_.assign(static_cast<size_t>(kWidth * kHeight), 0.0f);
+}
+
+void OcclusionBuffer::addOccluder(const std::vector<Vec3>& positions,
+                                  const std::vector<std::uint32_t>& indices, const Mat4& model) {
+    const Mat4 toClip = viewProjection_ * model;
+    clip_.clear();
+    for (Vec3 p : positions) clip_.push_back(toClip * Vec4(p, 1));
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        addClipped(clip_[indices[i]], clip_[indices[i + 1]], clip_[indices[i + 2]]);
+    }
+    keepWhollyCovered();
+}
+
+// What of the triangle lies before the near plane, as a fan from its first corner.
+void OcclusionBuffer::addClipped(const Vec4& a, const Vec4& b, const Vec4& c) {
+    std::array<Vec4, 4> kept;
+    size_t count = 0;
+    const std::array<Vec4, 3> corners{a, b, c};
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec4& from = corners[i];
+        const Vec4& to = corners[(i + 1) % 3];
+        if (inFront(from) > 0) kept[count++] = from;
+        if ((inFront(from) > 0) != (inFront(to) > 0)) {
+            const float t = inFront(from) / (inFront(from) - inFront(to));
+            kept[count++] = from + (to - from) * t;
+        }
+    }
+    for (size_t i = 1; i + 1 < count; ++i) {
+        fill(onScreen(kept[0]), onScreen(kept[i]), onScreen(kept[i + 1]));
+    }
+}
+
+OcclusionBuffer::ScreenPoint OcclusionBuffer::onScreen(const Vec4& clip) const {
+    // A corner on the near plane itself stays a hair in front of the eye.
+    const float w = std::max(clip.w, 1e-6f);
+    return {(clip.x / w * 0.5f + 0.5f) * kWidth, (clip.y / w * 0.5f + 0.5f) * kHeight, 1 / w};
+}
+
+void OcclusionBuffer::fill(const ScreenPoint& a, const ScreenPoint& first,
+                           const ScreenPoint& second) {
+    // Clockwise on the screen (y up) is the front; the back is not drawn, so hides nothing.
+    const float turn = (first.x - a.x) * (second.y - a.y) - (first.y - a.y) * (second.x - a.x);
+    if (!(turn < 0)) return;
+    // Counter-clockwise from here on, so the inside is where every edge turns left.
+    const ScreenPoint& b = second;
+    const ScreenPoint& c = first;
+    const float area = -turn;
+    const auto edge = [](const ScreenPoint& from, const ScreenPoint& to, float x, float y) {
+        return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
+    };
+    const float dx =
+        ((b.nearness - a.nearness) * (c.y - a.y) - (c.nearness - a.nearness) * (b.y - a.y)) / area;
+    const float dy =
+        ((c.nearness - a.nearness) * (b.x - a.x) - (b.nearness - a.nearness) * (c.x - a.x)) / area;
+    // The least nearness anywhere in a cell, from the value at its centre.
+    const float slack = 0.5f * (std::abs(dx) + std::abs(dy));
+    // The ring of cells around the screen too, so that a cell at its edge can be whole.
+    const auto [x0, x1] =
+        centresBetween(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), -1, kWidth);
+    const auto [y0, y1] =
+        centresBetween(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), -1, kHeight);
+    lowX_ = std::min(lowX_, x0);
+    highX_ = std::max(highX_, x1);
+    lowY_ = std::min(lowY_, y0);
+    highY_ = std::max(highY_, y1);
+    for (int y = y0; y <= y1; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        for (int x = x0; x <= x1; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f;
+            const float wa = edge(b, c, cx, cy);
+            const float wb = edge(c, a, cx, cy);
+            const float wc = edge(a, b, cx, cy);
+            if (wa < 0 || wb < 0 || wc < 0) continue;
+            const float nearness =
+                (wa * a.nearness + wb * b.nearness + wc * c.nearness) / area - slack;
+            float& cell = filled_[static_cast<size_t>((y + 1) * kRingedWidth + x + 1)];
+            cell = std::max(cell, nearness);
+        }
+    }
+}
+
+// A cell whose neighbours' centres are all covered is covered wholly, at least as near as
+// the farthest of them: the occluders are boxes and flat panels, with no notch narrower
+// than a cell.
+void OcclusionBuffer::keepWhollyCovered() {
+    const auto filled = [this](int x, int y) {
+        return filled_[static_cast<size_t>((y + 1) * kRingedWidth + x + 1)];
+    };
+    for (int y = std::max(lowY_, 0); y <= std::min(highY_, kHeight - 1); ++y) {
+        for (int x = std::max(lowX_, 0); x <= std::min(highX_, kWidth - 1); ++x) {
+            float least = filled(x, y);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) least = std::min(least, filled(x + dx, y + dy));
+            }
+            float& cell = nearness_[static_cast<size_t>(y * kWidth + x)];
+            cell = std::max(cell, least);
+        }
+    }
+    for (int y = lowY_; y <= highY_; ++y) {
+        std::fill_n(filled_.begin() + (y + 1) * kRingedWidth + lowX_ + 1, highX_ - lowX_ + 1, 0.0f);
+    }
+    lowX_ = kRingedWidth;
+    lowY_ = kRingedHeight;
+    highX_ = highY_ = -1;
+}
+
+bool OcclusionBuffer::mayShow(Vec3 centre, float radius) const {
+    float lowX = std::numeric_limits<float>::max(), highX = -lowX;
+    float lowY = lowX, highY = -lowX;
+    float nearest = 0;
+    // The corners of the cube around the sphere: its square on screen holds the sphere's.
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset{corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
+                          corner & 4 ? radius : -radius};
+        const Vec4 clip = viewProjection_ * Vec4(centre + offset, 1);
+        if (inFront(clip) <= 0) return true;
+        const ScreenPoint p = onScreen(clip);
+        lowX = std::min(lowX, p.x);
+        highX = std::max(highX, p.x);
+        lowY = std::min(lowY, p.y);
+        highY = std::max(highY, p.y);
+        nearest = std::max(nearest, p.nearness);
+    }
+    const auto [x0, x1] = cellsTouched(lowX, highX, kWidth);
+    const auto [y0, y1] = cellsTouched(lowY, highY, kHeight);
+    if (x0 > x1 || y0 > y1) return true;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (nearness_[static_cast<size_t>(y * kWidth + x)] <= nearest) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace velmora

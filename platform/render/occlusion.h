@@ -1,0 +1,60 @@
+#pragma once
+// What the walls hide, worked out on the processor before anything is drawn. A software
+// renderer shades the vertices and sets up the triangles of every draw on the thread
+// that makes it, also those of the rooms behind the wall before the eye: a look down the
+// corridor has half the house in its view volume. The big plain surfaces in view (walls,
+// floors, doors: a few triangles each) are drawn into a small picture of their nearness,
+// and what lies wholly behind them there is left out.
+//
+// It errs on the side of drawing: a surface counts only in the cells it covers wholly (a
+// cell in from its outline, so a crack between two surfaces, however fine, lets what is
+// behind it through) and only as near as its farthest point there, and a sphere is tested
+// over every cell that the square around it on screen touches.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace velmora {
+
+class OcclusionBuffer {
+  public:
+    static constexpr int kWidth = 256;
+    static constexpr int kHeight = 144;
+
+    // Starts a view, in which nothing hides anything yet.
+    void begin(const Mat4& viewProjection);
+    // The triangles of a mesh placed by `model` hide what lies behind them, where they
+    // face the eye (the renderer draws no back faces). Clockwise is the front, as drawn.
+    void addOccluder(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices,
+                     const Mat4& model);
+    // Whether some of the sphere may be in sight past what was added.
+    bool mayShow(Vec3 centre, float radius) const;
+
+  private:
+    struct ScreenPoint {
+        float x, y;      // in cells
+        float nearness;  // 1 / w: grows towards the eye, and is linear across the screen
+    };
+    // One occluder's cells, with a ring of one more around the screen.
+    static constexpr int kRingedWidth = kWidth + 2;
+    static constexpr int kRingedHeight = kHeight + 2;
+
+    void addClipped(const Vec4& a, const Vec4& b, const Vec4& c);
+    void fill(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c);
+    // What the occluder just filled covers wholly, into `nearness_`; leaves `filled_` empty.
+    void keepWhollyCovered();
+    ScreenPoint onScreen(const Vec4& clip) const;
+
+    Mat4 viewProjection_{1};
+    // For each cell, how near the nearest occluder is everywhere in it (0: none).
+    std::vector<float> nearness_;
+    // Scratch for one occluder: its corners, and how near it is at the cells' centres
+    // (0: not covered) within the cells from `low` to `high`.
+    std::vector<Vec4> clip_;
+    std::vector<float> filled_ = std::vector<float>(kRingedWidth * kRingedHeight, 0.0f);
+    int lowX_ = kRingedWidth, lowY_ = kRingedHeight, highX_ = -1, highY_ = -1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+// What the walls hide: spheres behind, beside, before and through gaps in plain
+// surfaces, from an eye at the origin looking along +z.
+#include "platform/render/occlusion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/mesh.h"
+#include "platform/render/view.h"
+
+namespace velmora {
+namespace {
+
+struct Piece {
+    const char* mesh;
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    float yaw = 0;  // degrees about y
+};
+
+// A wall 4 wide and 3 high, 5 ahead.
+const Piece kWall{"box", {0, 0, 5}, {4, 3, 0.2f}};
+
+OcclusionBuffer occludedBy(const std::vector<Piece>& pieces) {
+    const Mat4 projection = glm::perspective(60 * kDegToRad, 16.0f / 9.0f, 0.3f, 100.0f);
+    OcclusionBuffer buffer;
+    buffer.begin(projection * viewMatrixFrom(Vec3{0, 0, 0}, Quat{1, 0, 0, 0}));
+    for (const Piece& piece : pieces) {
+        const auto mesh = makeBuiltinMesh(piece.mesh);
+        const Mat4 model = glm::translate(Mat4(1), piece.position) *
+                           glm::mat4_cast(euler(Vec3{0, piece.yaw, 0})) *
+                           glm::scale(Mat4(1), piece.scale);
+        buffer.addOccluder(mesh->positions, mesh->indices, model);
+    }
+    return buffer;
+}
+
+TEST(Occlusion, HidesOnlyWhatLiesWhollyBehindASurfaceFacingTheEye) {
+    const struct {
+        const char* what;
+        std::vector<Piece> pieces;
+        Vec3 centre;
+        float radius;
+        bool shows;
+    } cases[] = {
+        {"with nothing in the way", {}, {0, 0, 8}, 0.5f, true},
+        {"behind the wall", {kWall}, {0, 0, 8}, 0.5f, false},
+        {"before the wall", {kWall}, {0, 0, 3}, 0.5f, true},
+        {"behind it but past its edge", {kWall}, {4, 0, 8}, 0.5f, true},
+        // The wall's edge reaches x = 3.2 at that depth.
+        {"peeking past its edge", {kWall}, {3.5f, 0, 8}, 0.5f, true},
+        // Smaller than a cell and between the centres of two, just past the wall's near
+        // edge, whose own cell's centre the wall covers.
+        {"a speck just past its edge", {kWall}, {3.2716f, 0, 8}, 0.001f, true},
+        {"larger than what the wall hides", {kWall}, {0, 0, 8}, 3, true},
+        {"reaching behind the eye", {kWall}, {0, 0, 0.5f}, 1, true},
+        {"behind a doorway between two walls",
+         {{"box", {-1.75f, 0, 5}, {2.5f, 3, 0.2f}}, {"box", {1.75f, 0, 5}, {2.5f, 3, 0.2f}}},
+         {0, 0, 8},
+         0.3f,
+         true},
+        {"behind a crack between two walls",
+         {{"box", {-1.255f, 0, 5}, {2.5f, 3, 0.2f}}, {"box", {1.255f, 0, 5}, {2.5f, 3, 0.2f}}},
+         {0, 0, 8},
+         0.3f,
+         true},
+        {"behind a quad facing the eye", {{"quad", {0, 0, 5}, {4, 3, 1}}}, {0, 0, 8}, 0.5f, false},
+        // The renderer does not draw a back face, so what is behind it shows.
+        {"behind a quad turned away", {{"quad", {0, 0, 5}, {4, 3, 1}, 180}}, {0, 0, 8}, 0.5f, true},
+        // A corridor's side wall, from behind the eye to far ahead, to the right.
+        {"beyond a side wall that reaches behind the eye",
+         {{"box", {1.5f, 0, 5}, {0.2f, 3, 20}}},
+         {4, 0, 8},
+         0.5f,
+         false},
+        {"down the corridor beside that wall",
+         {{"box", {1.5f, 0, 5}, {0.2f, 3, 20}}},
+         {0.5f, 0, 8},
+         0.5f,
+         true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(occludedBy(c.pieces).mayShow(c.centre, c.radius), c.shows) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
