@@ -8,7 +8,7 @@
 #include "engine/navigation.h"
 #include "platform/core/backend_access.h"
 #include "platform/core/transform_journal.h"
-#include "platform/physics/box_ray.h"
+#include "platform/physics/shape_rays.h"
 
 namespace velmora {
 
@@ -482,8 +482,8 @@ class ClosestRayWalk : public btBroadphaseRayCallback {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape* shape = object->getCollisionShape();
-        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            meetBox(*object, static_cast<const btBoxShape&>(*shape));
+        if (const auto entry = exactEntry(*object, *shape)) {
+            meet(*object, *entry);
         } else {
             btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from_),
                                             btTransform(btMatrix3x3::getIdentity(), to_), object,
@@ -493,9 +493,29 @@ class ClosestRayWalk : public btBroadphaseRayCallback {
     }
 
   private:
-    void meetBox(const btCollisionObject& object, const btBoxShape& box) {
-        const auto entry =
-            enterBox(from_, to_, object.getWorldTransform(), box.getHalfExtentsWithMargin());
+    // Boxes, spheres and capsules are met by an exact test: an entry, or a miss (an entry
+    // at no fraction). Nothing for other shapes, which go through Bullet's.
+    std::optional<std::optional<SegmentEntry>> exactEntry(const btCollisionObject& object,
+                                                          const btCollisionShape& shape) const {
+        const btTransform& place = object.getWorldTransform();
+        switch (shape.getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                return enterBox(from_, to_, place,
+                                static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+            case SPHERE_SHAPE_PROXYTYPE:
+                return enterSphere(from_, to_, place.getOrigin(),
+                                   static_cast<const btSphereShape&>(shape).getRadius());
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+                return enterCapsule(from_, to_, place, capsule.getUpAxis(), capsule.getRadius(),
+                                    capsule.getHalfHeight());
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+
+    void meet(const btCollisionObject& object, const std::optional<SegmentEntry>& entry) {
         if (!entry || entry->fraction >= result_.m_closestHitFraction) return;
         btCollisionWorld::LocalRayResult hit(&object, nullptr, entry->normal, entry->fraction);
         result_.addSingleResult(hit, true);

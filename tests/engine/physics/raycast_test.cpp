@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "engine/physics.h"
 #include "tests/support/test_engine.h"
@@ -119,37 +120,20 @@ TEST_F(Raycasts, ABadDirectionHitsNothingAndIsReportedOnce) {
     EXPECT_EQ(reports, 1);
 }
 
-// A turned and tilted box, met on its faces at their exact places, missed beside its edge,
-// and not met from inside (as Bullet's own ray test has it).
-TEST(TurnedBoxes, AreMetExactlyOnTheirFaces) {
-    TestEngine engine;
-    engine.load(R"(
-objects:
-  - name: Box
-    position: [1, 2, 3]
-    rotation: [20, 30, 0]
-    components: [BoxCollider: {size: [2, 2, 4]}]
-)");
-    const Transform& box = engine.object("@Box").transform();
-    const auto world = [&](Vec3 local) { return box.position() + box.rotation() * local; };
-    const auto axis = [&](Vec3 local) { return box.rotation() * local; };
-    struct Case {
-        const char* what;
-        Vec3 start;      // in the box's own frame
-        Vec3 direction;  // likewise
-        float distance;  // 0 for no hit
-        Vec3 normal;
-    };
-    const Case cases[] = {
-        {"head on to the side", {-5, 0, 0}, {1, 0, 0}, 4, {-1, 0, 0}},
-        {"head on to the end", {0, 0, 6}, {0, 0, -1}, 4, {0, 0, 1}},
-        {"off centre onto the top", {0.5f, 4, -1.5f}, {0, -1, 0}, 3, {0, 1, 0}},
-        {"slanting onto the side", {-4, 0, -3}, {3, 0, 4}, 5, {-1, 0, 0}},
-        {"just beside the end", {-5, 0, 2.05f}, {1, 0, 0}, 0, {}},
-        {"from inside", {0, 0, 0}, {1, 0, 0}, 0, {}},
-        {"away from it", {-5, 0, 0}, {-1, 0, 0}, 0, {}},
-    };
-    for (const Case& c : cases) {
+// A ray in the frame of the object at `path`, and where it should meet that object.
+struct ShapeRay {
+    const char* what;
+    Vec3 start;      // in the object's own frame
+    Vec3 direction;  // likewise
+    float distance;  // 0 for no hit
+    Vec3 normal;
+};
+
+void expectRays(TestEngine& engine, const std::string& path, std::span<const ShapeRay> rays) {
+    const Transform& shape = engine.object(path).transform();
+    const auto world = [&](Vec3 local) { return shape.position() + shape.rotation() * local; };
+    const auto axis = [&](Vec3 local) { return shape.rotation() * local; };
+    for (const ShapeRay& c : rays) {
         SCOPED_TRACE(c.what);
         RaycastHit hit;
         const bool found =
@@ -161,6 +145,56 @@ objects:
         EXPECT_LT(glm::length(hit.point - world(c.start + along * c.distance)), 1e-4f);
         EXPECT_LT(glm::length(hit.normal - axis(c.normal)), 1e-4f);
     }
+}
+
+// A turned and tilted box, a scaled ball and a turned capsule, met exactly on their
+// surfaces (a capsule on its middle and on its ends' shoulders), missed just beside them
+// and not met from inside (as Bullet's own ray test has it).
+TEST(ExactRays, MeetBoxesBallsAndCapsulesOnTheirSurfaces) {
+    TestEngine engine;
+    engine.load(R"(
+objects:
+  - name: Box
+    position: [1, 2, 3]
+    rotation: [20, 30, 0]
+    components: [BoxCollider: {size: [2, 2, 4]}]
+  - name: Ball
+    position: [1, 40, 3]
+    scale: [2, 2, 2]
+    components: [SphereCollider: {radius: 0.75}]
+  - name: Capsule
+    position: [1, -40, 3]
+    rotation: [20, 30, 0]
+    components: [CapsuleCollider: {radius: 0.5, height: 3}]
+)");
+    const ShapeRay boxRays[] = {
+        {"head on to the side", {-5, 0, 0}, {1, 0, 0}, 4, {-1, 0, 0}},
+        {"head on to the end", {0, 0, 6}, {0, 0, -1}, 4, {0, 0, 1}},
+        {"off centre onto the top", {0.5f, 4, -1.5f}, {0, -1, 0}, 3, {0, 1, 0}},
+        {"slanting onto the side", {-4, 0, -3}, {3, 0, 4}, 5, {-1, 0, 0}},
+        {"just beside the end", {-5, 0, 2.05f}, {1, 0, 0}, 0, {}},
+        {"from inside", {0, 0, 0}, {1, 0, 0}, 0, {}},
+        {"away from it", {-5, 0, 0}, {-1, 0, 0}, 0, {}},
+    };
+    expectRays(engine, "@Box", boxRays);
+    const ShapeRay ballRays[] = {
+        {"head on", {-5, 0, 0}, {1, 0, 0}, 3.5f, {-1, 0, 0}},
+        {"glancing", {-5, 0.9f, 0}, {1, 0, 0}, 3.8f, {-0.8f, 0.6f, 0}},
+        {"just beside", {-5, 1.55f, 0}, {1, 0, 0}, 0, {}},
+        {"from inside", {0, 0.5f, 0}, {1, 0, 0}, 0, {}},
+        {"away from it", {-5, 0, 0}, {-1, 0, 0}, 0, {}},
+    };
+    expectRays(engine, "@Ball", ballRays);
+    const ShapeRay capsuleRays[] = {
+        {"onto the middle", {-5, 0, 0}, {1, 0, 0}, 4.5f, {-1, 0, 0}},
+        {"slanting onto the middle", {-4, 0, -3}, {4, 0, 3}, 4.5f, {-0.8f, 0, -0.6f}},
+        {"onto the end", {0, 6, 0}, {0, -1, 0}, 4.5f, {0, 1, 0}},
+        {"onto the end's shoulder", {-5, 1.3f, 0}, {1, 0, 0}, 4.6f, {-0.8f, 0.6f, 0}},
+        {"just past the end", {-5, 1.55f, 0}, {1, 0, 0}, 0, {}},
+        {"from inside", {0, 0.9f, 0}, {0, 0, 1}, 0, {}},
+        {"away from it", {-5, 0, 0}, {-1, 0, 0}, 0, {}},
+    };
+    expectRays(engine, "@Capsule", capsuleRays);
 }
 
 TEST(MeshColliders, CollideWithTheirMeshAndAreLeftOutWithoutOne) {
