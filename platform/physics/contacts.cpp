@@ -38,21 +38,15 @@ class TouchTest : public btCollisionWorld::ContactResultCallback {
     bool touching = false;
 };
 
-bool isCapsule(const btCollisionShape& shape) {
-    return shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
-}
-
-// A capsule (the player's, an agent's) against another convex shape, as Bullet's own
-// contact test sees them: the shapes' cores grown by their margins. Bullet works out the
-// depth of every overlap besides, which costs many times more and is only needed for its
-// sign; the distance of the cores answers as well. Nothing when the shapes are of other
-// kinds or the distance cannot be had.
-std::optional<bool> capsuleTouching(const btCollisionObject& a, const btCollisionObject& b) {
+// Two convex shapes (boxes, capsules, balls) as Bullet's own contact test sees them: the
+// shapes' cores grown by their margins. Bullet works out the depth of every overlap
+// besides, which costs many times more and is only needed for its sign; the distance of
+// the cores answers as well. Nothing when a shape is not convex or the distance cannot be
+// had.
+std::optional<bool> convexTouching(const btCollisionObject& a, const btCollisionObject& b) {
     const btCollisionShape& shapeA = *a.getCollisionShape();
     const btCollisionShape& shapeB = *b.getCollisionShape();
-    if (!shapeA.isConvex() || !shapeB.isConvex() || !(isCapsule(shapeA) || isCapsule(shapeB))) {
-        return std::nullopt;
-    }
+    if (!shapeA.isConvex() || !shapeB.isConvex()) return std::nullopt;
     const auto& convexA = static_cast<const btConvexShape&>(shapeA);
     const auto& convexB = static_cast<const btConvexShape&>(shapeB);
     const btTransform& placeA = a.getWorldTransform();
@@ -100,7 +94,7 @@ std::vector<Body*> BulletPhysics::overlapping(const Body& body) {
 }
 
 bool BulletPhysics::touching(Body& a, Body& b) {
-    if (const auto quick = capsuleTouching(*a.object, *b.object)) return *quick;
+    if (const auto quick = convexTouching(*a.object, *b.object)) return *quick;
     TouchTest test;
     world_->contactPairTest(a.object.get(), b.object.get(), test);
     return test.touching;

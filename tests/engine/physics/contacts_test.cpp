@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/physics.h"
@@ -198,6 +199,47 @@ TEST(StillTriggers, AGateBroughtOverAStandingPlayerMeetsItHoweverItGotThere) {
         c.bring(gate, frame, t);
         t.step(2);
         EXPECT_EQ(heard.heard, (std::vector<std::string>{"triggerEnter:Player"}));
+    }
+}
+
+// A moving crate set down beside a still volume, straight or turned corner first: it is met
+// only when the two really overlap, by a little or deep inside, and not when a sliver of
+// air is left between them.
+TEST(BoxTriggers, AreEnteredOnlyWhenTheBoxesOverlap) {
+    struct Case {
+        const char* where;
+        float x;    // the crate's centre; the volume's face is at x 1
+        float yaw;  // degrees
+        bool met;
+    };
+    const float corner = std::sqrt(0.5f);  // how far a turned crate's corner reaches
+    const Case cases[] = {
+        {"face to face, just apart", 1.55f, 0, false},
+        {"face to face, just overlapping", 1.45f, 0, true},
+        {"deep inside", 0.5f, 0, true},
+        {"corner first, just short", 1 + corner + 0.05f, 45, false},
+        {"corner first, just in", 1 + corner - 0.05f, 45, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TestEngine t;
+        t.registry().add<ContactRecorder>("ContactRecorder");
+        t.load(R"(
+objects:
+  - name: Volume
+    components: [BoxCollider: {isTrigger: true, size: [2, 2, 2]}, ContactRecorder: {}]
+  - name: Crate
+    position: [5, 0, 0]
+    components: [BoxCollider: {}, Rigidbody: {isKinematic: true}]
+)");
+        t.step(2);
+        Transform& crate = t.object("@Crate").transform();
+        crate.setPosition({c.x, 0, 0});
+        crate.setEulerAngles({0, c.yaw, 0});
+        t.step(2);
+        const auto& heard = t.get<ContactRecorder>("@Volume").heard;
+        EXPECT_EQ(heard, c.met ? std::vector<std::string>{"triggerEnter:Crate"}
+                               : std::vector<std::string>{});
     }
 }
 
