@@ -21,18 +21,6 @@ Vec3 linear(Color c) {
     return {linear(c.r), linear(c.g), linear(c.b)};
 }
 
-int lightTypeCode(LightType type) {
-    switch (type) {
-        case LightType::Directional:
-            return 0;
-        case LightType::Point:
-            return 1;
-        case LightType::Spot:
-            return 2;
-    }
-    return 1;
-}
-
 // Cosines of the half-angles of the cone's edge and of its bright core.
 Vec2 coneCosines(const Light& l) {
     const float outer = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad;
@@ -64,32 +52,15 @@ ScenePass::ScenePass() = default;
 
 ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) {
     const auto u = [this](const char* name) { return program.uniform(name); };
-    at = {u("model"),
-          u("normalMatrix"),
-          u("viewProjection"),
-          u("shadowMatrix"),
-          u("textureTransform"),
-          u("mapping"),
-          u("objectScale"),
-          u("cameraPosition"),
-          u("color"),
-          u("emission"),
-          u("baseMap"),
-          u("normalMap"),
-          u("surfaceMap"),
-          u("emissionMap"),
-          u("shadowMap"),
-          u("normalScale"),
-          u("roughness"),
-          u("metallic"),
-          u("ambient"),
-          u("lightPositionRange"),
-          u("lightDirectionType"),
-          u("lightColor"),
-          u("lightCone"),
-          u("fogMode"),
-          u("fogColor"),
-          u("fogParameters")};
+    at = {u("model"),        u("normalMatrix"),     u("viewProjection"),
+          u("shadowMatrix"), u("textureTransform"), u("mapping"),
+          u("objectScale"),  u("cameraPosition"),   u("color"),
+          u("emission"),     u("baseMap"),          u("normalMap"),
+          u("surfaceMap"),   u("emissionMap"),      u("shadowMap"),
+          u("normalScale"),  u("roughness"),        u("metallic"),
+          u("ambient"),      u("lightPosition"),    u("lightAxis"),
+          u("lightColor"),   u("lightCone"),        u("fogMode"),
+          u("fogColor"),     u("fogParameters")};
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
@@ -121,12 +92,27 @@ void ScenePass::gather(const Scene& scene) {
     }
     lamps_.clear();
     for (const Light* l : scene.findObjectsOfType<Light>()) {
-        if (l->intensity <= 0) continue;
-        const Transform& t = l->transform();
-        lamps_.push_back({l, t.position(), std::max(l->range, 1e-3f),
-                          Vec4(t.forward(), static_cast<float>(lightTypeCode(l->type))),
-                          linear(l->color) * l->intensity, coneCosines(*l)});
+        if (l->intensity > 0) lamps_.push_back(lampOf(*l));
     }
+}
+
+ScenePass::Lamp ScenePass::lampOf(const Light& l) {
+    const Transform& t = l.transform();
+    const Vec3 axis = t.forward();
+    const float range = std::max(l.range, 1e-3f);
+    const bool directional = l.type == LightType::Directional;
+    const Vec2 cosines = coneCosines(l);
+    // The shader's smoothstep from the edge's cosine to the core's, as a ramp.
+    const float ramp = 1 / (cosines.y - cosines.x);
+    return {&l,
+            t.position(),
+            range,
+            axis,
+            cosines.x,
+            directional ? Vec4(-axis, 0) : Vec4(t.position(), 1),
+            Vec4(axis, directional ? 0 : 1 / (range * range)),
+            linear(l.color) * l.intensity,
+            l.type == LightType::Spot ? Vec2{ramp, -cosines.x * ramp} : Vec2{0, 1}};
 }
 
 const GlMesh& ScenePass::meshFor(const MeshRenderer& renderer, const MeshFilter& filter) {
@@ -266,9 +252,9 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d) {
     // is left out.
     const auto reaches = [&](int i) {
         const Lamp& lamp = lamps_[static_cast<size_t>(i)];
-        return gap(i) < 0 && (lamp.light->type != LightType::Spot ||
-                              coneReaches(lamp.position, Vec3(lamp.directionType), lamp.cone.x,
-                                          d.centre, d.radius));
+        return gap(i) < 0 &&
+               (lamp.light->type != LightType::Spot ||
+                coneReaches(lamp.position, lamp.axis, lamp.coneCosine, d.centre, d.radius));
     };
     reaching_.clear();
     for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {
@@ -329,19 +315,19 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
 }
 
 void ScenePass::setLamps(LitProgram& lit, const LampChoice& choice) {
-    std::array<Vec4, kMaxLights> positionRange{}, directionType{};
+    std::array<Vec4, kMaxLights> place{}, axisReach{};
     std::array<Vec3, kMaxLights> colour{};
     std::array<Vec2, kMaxLights> cone{};
     for (int i = 0; i < choice.count; ++i) {
         const Lamp& lamp = lamps_[static_cast<size_t>(choice.index[static_cast<size_t>(i)])];
         const auto slot = static_cast<size_t>(i);
-        positionRange[slot] = Vec4(lamp.position, lamp.range);
-        directionType[slot] = lamp.directionType;
+        place[slot] = lamp.place;
+        axisReach[slot] = lamp.axisReach;
         colour[slot] = lamp.colour;
-        cone[slot] = lamp.cone;
+        cone[slot] = lamp.coneRamp;
     }
-    glUniform4fv(lit.at.lightPositionRange, kMaxLights, &positionRange[0].x);
-    glUniform4fv(lit.at.lightDirectionType, kMaxLights, &directionType[0].x);
+    glUniform4fv(lit.at.lightPosition, kMaxLights, &place[0].x);
+    glUniform4fv(lit.at.lightAxis, kMaxLights, &axisReach[0].x);
     glUniform3fv(lit.at.lightColor, kMaxLights, &colour[0].x);
     glUniform2fv(lit.at.lightCone, kMaxLights, &cone[0].x);
     lit.uploaded = choice;

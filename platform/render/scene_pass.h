@@ -39,9 +39,13 @@ class ScenePass {
         const Light* light;
         Vec3 position;
         float range;
-        Vec4 directionType;
-        Vec3 colour;  // linear, times the intensity
-        Vec2 cone;
+        Vec3 axis;         // the way it points
+        float coneCosine;  // of a spot's half-angle
+        // As the lit shader takes them.
+        Vec4 place;      // the position, or for a directional lamp the way toward it
+        Vec4 axisReach;  // the axis and the range's inverse squared
+        Vec3 colour;     // linear, times the intensity
+        Vec2 coneRamp;   // brightness from the cosine off the axis: scale and offset
     };
     // Indices into lamps_, the shadow caster first, then the nearest.
     struct LampChoice {
@@ -64,7 +68,7 @@ class ScenePass {
                 objectScale;
             GLint cameraPosition, color, emission, baseMap, normalMap, surfaceMap, emissionMap,
                 shadowMap, normalScale, roughness, metallic;
-            GLint ambient, lightPositionRange, lightDirectionType, lightColor, lightCone;
+            GLint ambient, lightPosition, lightAxis, lightColor, lightCone;
             GLint fogMode, fogColor, fogParameters;
         } at;
         std::uint64_t view = 0;  // the view whose settings it holds
@@ -72,6 +76,7 @@ class ScenePass {
     };
 
     void gather(const Scene& scene);
+    static Lamp lampOf(const Light& light);
     // The renderer's mesh on the graphics card; a skinned one bent to its joints now.
     const GlMesh& meshFor(const MeshRenderer& renderer, const MeshFilter& filter);
     const Light* shadowCaster(const Camera& camera) const;

@@ -95,20 +95,23 @@ uniform float normalScale;
 uniform float roughness;
 uniform float metallic;
 uniform vec3 ambient;
-uniform vec4 lightPositionRange[kMaxLights];
-uniform vec4 lightDirectionType[kMaxLights];  // type 0 directional, 1 point, 2 spot
-uniform vec3 lightColor[kMaxLights];          // linear colour times intensity
-uniform vec2 lightCone[kMaxLights];           // cosines of the outer and core half-angles
+// Every kind of lamp goes through the same sums, so that a pixel pays for one kind
+// only: a directional lamp is one "at" its direction (w 0) with no falloff, and a lamp
+// that is not a spot has a cone that is bright all round.
+uniform vec4 lightPosition[kMaxLights];  // w 1 for a place, 0 for a direction toward the lamp
+uniform vec4 lightAxis[kMaxLights];      // the way a spot points; w its range's inverse squared
+uniform vec3 lightColor[kMaxLights];     // linear colour times intensity
+uniform vec2 lightCone[kMaxLights];      // the cone's brightness from its cosine: scale, offset
 uniform int fogMode;                          // 0 linear, 1 exp, 2 exp squared
 uniform vec3 fogColor;
 uniform vec3 fogParameters;                   // density, start, end
 out vec4 fragment;
 
-// Bright near the lamp, falling smoothly to nothing at its range.
-float falloff(float distance, float range) {
-    float x = distance / range;
-    float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-    return window * window / (1.0 + 10.0 * x * x);
+// Bright near the lamp, falling smoothly to nothing at its range (x2 the squared
+// distance over the squared range).
+float falloff(float x2) {
+    float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
+    return window * window / (1.0 + 10.0 * x2);
 }
 
 float fogFactor(float distance) {
@@ -182,7 +185,7 @@ void main() {
     // would otherwise give every wall facing it a sheen.
     float shine = (1.0 - rough) * (1.0 - rough) * (power + 8.0) / 8.0;
     // Too faint a highlight to see is left out, as a material without highlights is.
-    bool shiny = shine * max(specularColour.r, max(specularColour.g, specularColour.b)) > 0.01;
+    if (shine * max(specularColour.r, max(specularColour.g, specularColour.b)) <= 0.01) shine = 0.0;
     vec3 toEye = normalize(cameraPosition - worldPosition);
 #endif
 #ifdef SHADOWED
@@ -190,36 +193,26 @@ void main() {
 #endif
 
     vec3 light = ambient * diffuseColour;
+    // A software renderer runs both sides of every branch, so the lamps are summed
+    // without any: what a lamp does not reach gets a strength of nothing.
     for (int i = 0; i < LAMPS; ++i) {
-        int type = int(lightDirectionType[i].w);
-        vec3 l;
-        float strength = 1.0;
-        if (type == 0) {
-            l = -lightDirectionType[i].xyz;
-        } else {
-            vec3 toLight = lightPositionRange[i].xyz - worldPosition;
-            float distance = length(toLight);
-            l = toLight / max(distance, 1e-4);
-            strength = falloff(distance, lightPositionRange[i].w);
-            if (type == 2) {
-                float along = dot(-l, lightDirectionType[i].xyz);
-                float edge = smoothstep(lightCone[i].x, lightCone[i].y, along);
-                strength *= edge * edge;
-            }
-        }
-        float facing = dot(n, l);
-        if (facing <= 0.0 || strength <= 0.0) continue;
+        vec3 toLight = lightPosition[i].xyz - worldPosition * lightPosition[i].w;
+        float squared = max(dot(toLight, toLight), 1e-8);
+        vec3 l = toLight * inversesqrt(squared);
+        float edge = clamp(dot(-l, lightAxis[i].xyz) * lightCone[i].x + lightCone[i].y, 0.0, 1.0);
+        edge *= edge * (3.0 - 2.0 * edge);
+        float strength = falloff(squared * lightAxis[i].w) * edge * edge * max(dot(n, l), 0.0);
 #ifdef SHADOWED
         if (i == 0) strength *= unshadowed;
 #endif
         vec3 reflected = diffuseColour;
 #ifdef HIGHLIGHTS
-        if (shiny) {
-            vec3 h = normalize(l + toEye);
-            reflected += specularColour * (shine * pow(max(dot(n, h), 0.0), power));
-        }
+        // A lobe of exp(power (cos - 1)) is the power of the cosine near its peak, for
+        // one exponential instead of a power's two.
+        vec3 h = normalize(l + toEye);
+        reflected += specularColour * (shine * exp2(power * 1.442695 * (dot(n, h) - 1.0)));
 #endif
-        light += lightColor[i] * (strength * facing) * reflected;
+        light += lightColor[i] * strength * reflected;
     }
 #ifdef EMISSION_MAP
     vec3 glow = emission * texture(emissionMap, textureUv).rgb;

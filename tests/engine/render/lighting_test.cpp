@@ -2,6 +2,8 @@
 // hurt blur and projected textures, read back from offscreen pictures.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render.h"
 #include "tests/engine/render/drawing_engine.h"
 
@@ -92,6 +94,56 @@ TEST_F(Lighting, TheShadowFollowsWhenTheCasterOrTheLampMoves) {
         EXPECT_GT(pixel(picture(), inShadowX, y).brightness(), 40) << c.what;
         moved.setPosition(was);
         EXPECT_LT(pixel(picture(), inShadowX, y).brightness(), 5) << c.what << ", and back";
+    }
+}
+
+// Every kind of lamp goes through the same sums in the shader: each must still light
+// what it reaches and nothing else. A wall fills the view 4.5 ahead; its middle and a
+// point 3 to the right of it (x = 1055 on the screen), outside a small lamp's range and a
+// narrow spot's cone.
+TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
+    const Vec3 here{0, 0, 0}, towardWall{0, 0, 0}, away{0, 180, 0};
+    const struct {
+        const char* what;
+        LightType type;
+        float range;
+        Vec3 position, angles;
+        bool middleLit, sideLit;
+    } cases[] = {
+        {"a directional lamp", LightType::Directional, 1, here, towardWall, true, true},
+        {"a directional lamp shining away", LightType::Directional, 1, here, away, false, false},
+        {"a point lamp by the wall", LightType::Point, 2, {0, 0, 4}, towardWall, true, false},
+        {"a point lamp short of the wall",
+         LightType::Point,
+         2,
+         {0, 0, 2},
+         towardWall,
+         false,
+         false},
+        {"a spot", LightType::Spot, 20, here, towardWall, true, false},
+        {"a spot shining away", LightType::Spot, 20, here, away, false, false},
+    };
+    load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Wall
+    position: [0, 0, 5]
+    scale: [20, 20, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
+  - name: Lamp
+    components: [Light: {spotAngle: 30}]
+)")
+             .c_str());
+    for (const auto& c : cases) {
+        Light& lamp = get<Light>("@Lamp");
+        lamp.type = c.type;
+        lamp.range = c.range;
+        lamp.transform().setPosition(c.position);
+        lamp.transform().setEulerAngles(c.angles);
+        const Texture p = picture();
+        const int middle = pixel(p, 640, 360).brightness(), side = pixel(p, 1055, 360).brightness();
+        EXPECT_EQ(middle > 20, c.middleLit) << c.what << ": the middle is " << middle;
+        EXPECT_EQ(side > 20, c.sideLit) << c.what << ": the side is " << side;
+        if (c.middleLit && !c.sideLit) {
+            EXPECT_EQ(side, 0) << c.what << " reaches too far";
+        }
     }
 }
 
