@@ -48,10 +48,16 @@ bool silentWanted(const RunOptions& options) {
 std::future<AudioOutput> openAudioOutput(const RunOptions& options) {
     // A recording needs the loopback device, with or without a window; one asked for
     // and impossible is an error of the run, not a silence.
-    return startBeside([options]() -> AudioOutput {
-        if (!options.audioOut.empty()) return {OpenAlBackend::recordingTo(options.audioOut), {}};
+    if (!options.audioOut.empty()) {
+        return startBeside([file = options.audioOut]() -> AudioOutput {
+            return {OpenAlBackend::recordingTo(file), {}};
+        });
+    }
+    // A silent run (a test, a check) opens nothing, on no thread.
+    if (silentWanted(options))
+        return std::async(std::launch::deferred, [] { return AudioOutput{}; });
+    return startBeside([]() -> AudioOutput {
         try {
-            if (silentWanted(options)) return {};
             return {OpenAlBackend::toSpeakers(), {}};
         } catch (const std::exception& e) {
             return {nullptr, std::string("audio: ") + e.what() + "; sound stays silent"};
