@@ -81,12 +81,10 @@ void OcclusionBuffer::fill(const ScreenPoint& a, const ScreenPoint& first,
     const float turn = (first.x - a.x) * (second.y - a.y) - (first.y - a.y) * (second.x - a.x);
     if (!(turn < 0)) return;
     // Counter-clockwise from here on, so the inside is where every edge turns left.
-    const ScreenPoint& b = second;
-    const ScreenPoint& c = first;
+    const std::array<ScreenPoint, 3> corners{a, second, first};
+    const ScreenPoint& b = corners[1];
+    const ScreenPoint& c = corners[2];
     const float area = -turn;
-    const auto edge = [](const ScreenPoint& from, const ScreenPoint& to, float x, float y) {
-        return (to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x);
-    };
     const float dx =
         ((b.nearness - a.nearness) * (c.y - a.y) - (c.nearness - a.nearness) * (b.y - a.y)) / area;
     const float dy =
@@ -94,27 +92,33 @@ void OcclusionBuffer::fill(const ScreenPoint& a, const ScreenPoint& first,
     // The least nearness anywhere in a cell, from the value at its centre.
     const float slack = 0.5f * (std::abs(dx) + std::abs(dy));
     // The ring of cells around the screen too, so that a cell at its edge can be whole.
-    const auto [x0, x1] =
-        centresBetween(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), -1, kWidth);
+    const float lowX = std::min({a.x, b.x, c.x}), highX = std::max({a.x, b.x, c.x});
     const auto [y0, y1] =
         centresBetween(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}), -1, kHeight);
-    lowX_ = std::min(lowX_, x0);
-    highX_ = std::max(highX_, x1);
-    lowY_ = std::min(lowY_, y0);
-    highY_ = std::max(highY_, y1);
     for (int y = y0; y <= y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
-        for (int x = x0; x <= x1; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f;
-            const float wa = edge(b, c, cx, cy);
-            const float wb = edge(c, a, cx, cy);
-            const float wc = edge(a, b, cx, cy);
-            if (wa < 0 || wb < 0 || wc < 0) continue;
-            const float nearness =
-                (wa * a.nearness + wb * b.nearness + wc * c.nearness) / area - slack;
-            float& cell = filled_[static_cast<size_t>((y + 1) * kRingedWidth + x + 1)];
-            cell = std::max(cell, nearness);
+        // Where on this row every edge has the inside to its left.
+        float from = lowX, to = highX;
+        for (size_t e = 0; e < 3; ++e) {
+            const ScreenPoint& p = corners[e];
+            const ScreenPoint& q = corners[(e + 1) % 3];
+            const float across = (q.x - p.x) * (cy - p.y);
+            const float rise = q.y - p.y;
+            // Inside where across - rise * (x - p.x) >= 0.
+            if (rise > 0) to = std::min(to, p.x + across / rise);
+            if (rise < 0) from = std::max(from, p.x + across / rise);
+            if (rise == 0 && across < 0) to = from - 1;
         }
+        const auto [x0, x1] = centresBetween(from, to, -1, kWidth);
+        if (x0 > x1) continue;
+        lowX_ = std::min(lowX_, x0);
+        highX_ = std::max(highX_, x1);
+        lowY_ = std::min(lowY_, y);
+        highY_ = std::max(highY_, y);
+        float nearness =
+            a.nearness + dx * (static_cast<float>(x0) + 0.5f - a.x) + dy * (cy - a.y) - slack;
+        float* cell = &filled_[static_cast<size_t>((y + 1) * kRingedWidth + x0 + 1)];
+        for (int x = x0; x <= x1; ++x, ++cell, nearness += dx) *cell = std::max(*cell, nearness);
     }
 }
 
