@@ -43,6 +43,13 @@ class Frustum {
     std::array<Vec4, 6> planes_;
 };
 
+// Cosines of the half-angles of a spot's cone and of its bright core.
+inline Vec2 coneCosines(const Light& l) {
+    const float outer = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad;
+    const float inner = std::clamp(l.innerSpotAngle * 0.5f * kDegToRad, 0.0f, outer * 0.95f);
+    return {std::cos(outer), std::cos(inner)};
+}
+
 // Whether a sphere reaches into the cone of a spot from `apex` along the unit `axis`,
 // whose half-angle has the cosine `cosHalfAngle` (the cone goes on for ever: its range
 // is the caller's to test).

@@ -34,8 +34,9 @@ std::pair<int, int> cellsTouched(float low, float high, int size) {
 
 }  // namespace
 
-void OcclusionBuffer::begin(const Mat4& viewProjection) {
+void OcclusionBuffer::begin(const Mat4& viewProjection, OccluderFaces faces) {
     viewProjection_ = viewProjection;
+    faces_ = faces;
     nearness_.assign(static_cast<size_t>(kWidth * kHeight), 0.0f);
 }
 
@@ -48,6 +49,17 @@ void OcclusionBuffer::addOccluder(const std::vector<Vec3>& positions,
         addClipped(clip_[indices[i]], clip_[indices[i + 1]], clip_[indices[i + 2]]);
     }
     keepWhollyCovered();
+}
+
+void OcclusionBuffer::addOccluders(const std::vector<const Drawable*>& drawables) {
+    constexpr size_t kMostIndices = 36;  // a box
+    constexpr float kLeastRadius = 0.5f;
+    for (const Drawable* d : drawables) {
+        if (d->shape && d->shape->indices.size() <= kMostIndices && d->radius >= kLeastRadius &&
+            d->renderer->material.color.a >= 1) {
+            addOccluder(d->shape->positions, d->shape->indices, d->model);
+        }
+    }
 }
 
 // What of the triangle lies before the near plane, as a fan from its first corner.
@@ -77,14 +89,16 @@ OcclusionBuffer::ScreenPoint OcclusionBuffer::onScreen(const Vec4& clip) const {
 
 void OcclusionBuffer::fill(const ScreenPoint& a, const ScreenPoint& first,
                            const ScreenPoint& second) {
-    // Clockwise on the screen (y up) is the front; the back is not drawn, so hides nothing.
+    // Clockwise on the screen (y up) is the front; a back that is not drawn hides nothing.
     const float turn = (first.x - a.x) * (second.y - a.y) - (first.y - a.y) * (second.x - a.x);
-    if (!(turn < 0)) return;
+    const bool front = turn < 0;
+    if (!(front || (faces_ == OccluderFaces::Both && turn > 0))) return;
     // Counter-clockwise from here on, so the inside is where every edge turns left.
-    const std::array<ScreenPoint, 3> corners{a, second, first};
+    const std::array<ScreenPoint, 3> corners =
+        front ? std::array{a, second, first} : std::array{a, first, second};
     const ScreenPoint& b = corners[1];
     const ScreenPoint& c = corners[2];
-    const float area = -turn;
+    const float area = std::abs(turn);
     const float dx =
         ((b.nearness - a.nearness) * (c.y - a.y) - (c.nearness - a.nearness) * (b.y - a.y)) / area;
     const float dy =

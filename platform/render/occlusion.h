@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "platform/render/drawable.h"
 
 namespace velmora {
+
+// Which faces of a triangle the view draws: the camera's draw only the front (clockwise
+// on screen), the shadow map's both.
+enum class OccluderFaces { Front, Both };
 
 class OcclusionBuffer {
   public:
@@ -24,13 +29,17 @@ class OcclusionBuffer {
     static constexpr int kHeight = 144;
 
     // Starts a view, in which nothing hides anything yet.
-    void begin(const Mat4& viewProjection);
-    // The triangles of a mesh placed by `model` hide what lies behind them, where they
-    // face the eye (the renderer draws no back faces). Clockwise is the front, as drawn.
+    void begin(const Mat4& viewProjection, OccluderFaces faces);
+    // The triangles of a mesh placed by `model` hide what lies behind them, where the
+    // view draws them.
     void addOccluder(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices,
                      const Mat4& model);
+    // Those of the drawables that are plain opaque surfaces big enough to hide much behind
+    // them and cheap to draw here: walls, floors, ceilings and doors.
+    void addOccluders(const std::vector<const Drawable*>& drawables);
     // Whether some of the sphere may be in sight past what was added.
     bool mayShow(Vec3 centre, float radius) const;
+    bool mayShow(const Drawable& d) const { return mayShow(d.centre, d.radius); }
 
   private:
     struct ScreenPoint {
@@ -48,6 +57,7 @@ class OcclusionBuffer {
     ScreenPoint onScreen(const Vec4& clip) const;
 
     Mat4 viewProjection_{1};
+    OccluderFaces faces_ = OccluderFaces::Front;
     // For each cell, how near the nearest occluder is everywhere in it (0: none).
     std::vector<float> nearness_;
     // Scratch for one occluder: its corners, and how near it is at the cells' centres

@@ -21,13 +21,6 @@ Vec3 linear(Color c) {
     return {linear(c.r), linear(c.g), linear(c.b)};
 }
 
-// Cosines of the half-angles of the cone's edge and of its bright core.
-Vec2 coneCosines(const Light& l) {
-    const float outer = std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * kDegToRad;
-    const float inner = std::clamp(l.innerSpotAngle * 0.5f * kDegToRad, 0.0f, outer * 0.95f);
-    return {std::cos(outer), std::cos(inner)};
-}
-
 float largestScale(const Transform& t) {
     const Vec3 s = t.lossyScale();
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
@@ -212,15 +205,12 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     for (const Drawable& d : drawables_) {
         if (frustum.sees(d)) inView_.push_back(&d);
     }
-    occlusion_.begin(viewProjection_);
-    for (const Drawable* d : inView_) {
-        if (hidesWhatIsBehind(*d))
-            occlusion_.addOccluder(d->shape->positions, d->shape->indices, d->model);
-    }
+    occlusion_.begin(viewProjection_, OccluderFaces::Front);
+    occlusion_.addOccluders(inView_);
     const Vec3 eye = camera.transform().position();
     for (const Drawable* visible : inView_) {
         const Drawable& d = *visible;
-        if (!occlusion_.mayShow(d.centre, d.radius)) continue;
+        if (!occlusion_.mayShow(d)) continue;
         const LampChoice lamps = chooseLamps(d);
         const Item item{&d, distance(eye, d.centre), lamps, featuresOf(d, lamps, settings)};
         (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
@@ -231,15 +221,6 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     for (const Item& item : opaque_) opaqueDrawables_.push_back(item.drawable);
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
-}
-
-// A plain surface, big enough to hide much behind it, and cheap to draw on the processor:
-// walls, floors, ceilings and doors.
-bool ScenePass::hidesWhatIsBehind(const Drawable& d) {
-    constexpr size_t kMostIndices = 36;  // a box
-    constexpr float kLeastRadius = 0.5f;
-    return d.shape && d.shape->indices.size() <= kMostIndices && d.radius >= kLeastRadius &&
-           d.renderer->material.color.a >= 1;
 }
 
 ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d) {

@@ -85,7 +85,6 @@ class ScenePass {
     // What the camera sees past the walls: opaque items near to far, see-through ones far
     // to near.
     void collect(const Camera& camera, const Renderer& settings);
-    static bool hidesWhatIsBehind(const Drawable& d);
     LampChoice chooseLamps(const Drawable& d);
     int featuresOf(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
     // The variant, built if need be, in use and holding this view's settings.

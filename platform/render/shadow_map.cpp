@@ -43,9 +43,23 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
         glm::perspective(fieldOfView, 1.0f, kNear, std::max(light.range, kNear * 2)) *
         viewMatrixFrom(light.transform().position(), light.transform().rotation());
     const Frustum frustum(viewProjection);
-    casters_.clear();
+    const Vec3 apex = light.transform().position();
+    const Vec3 axis = light.transform().forward();
+    const float cosHalfAngle = coneCosines(light).x;
+    // What stands outside the cone is never lit, so shadows nothing the light reaches.
+    inBeam_.clear();
     for (const Drawable& d : drawables) {
-        if (d.renderer->material.color.a >= 1 && frustum.sees(d)) casters_.push_back(&d);
+        if (d.renderer->material.color.a >= 1 && frustum.sees(d) &&
+            coneReaches(apex, axis, cosHalfAngle, d.centre, d.radius)) {
+            inBeam_.push_back(&d);
+        }
+    }
+    // Nor does what a wall hides from the lamp.
+    occlusion_.begin(viewProjection, OccluderFaces::Both);
+    occlusion_.addOccluders(inBeam_);
+    casters_.clear();
+    for (const Drawable* d : inBeam_) {
+        if (occlusion_.mayShow(*d)) casters_.push_back(d);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     if (!showsAlready(viewProjection)) {

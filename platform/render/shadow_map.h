@@ -7,6 +7,7 @@
 
 #include "platform/render/depth_pass.h"
 #include "platform/render/drawable.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/render_stats.h"
 
 namespace velmora {
@@ -37,7 +38,8 @@ class ShadowMap {
     };
     bool showsAlready(const Mat4& viewProjection);
 
-    std::vector<const Drawable*> casters_;
+    std::vector<const Drawable*> inBeam_, casters_;
+    OcclusionBuffer occlusion_;
     Mat4 drawnView_{0};
     std::vector<Drawn> drawn_, seen_;
 };

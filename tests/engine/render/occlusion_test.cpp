@@ -22,10 +22,11 @@ struct Piece {
 // A wall 4 wide and 3 high, 5 ahead.
 const Piece kWall{"box", {0, 0, 5}, {4, 3, 0.2f}};
 
-OcclusionBuffer occludedBy(const std::vector<Piece>& pieces) {
+OcclusionBuffer occludedBy(const std::vector<Piece>& pieces,
+                           OccluderFaces faces = OccluderFaces::Front) {
     const Mat4 projection = glm::perspective(60 * kDegToRad, 16.0f / 9.0f, 0.3f, 100.0f);
     OcclusionBuffer buffer;
-    buffer.begin(projection * viewMatrixFrom(Vec3{0, 0, 0}, Quat{1, 0, 0, 0}));
+    buffer.begin(projection * viewMatrixFrom(Vec3{0, 0, 0}, Quat{1, 0, 0, 0}), faces);
     for (const Piece& piece : pieces) {
         const auto mesh = makeBuiltinMesh(piece.mesh);
         const Mat4 model = glm::translate(Mat4(1), piece.position) *
@@ -43,6 +44,7 @@ TEST(Occlusion, HidesOnlyWhatLiesWhollyBehindASurfaceFacingTheEye) {
         Vec3 centre;
         float radius;
         bool shows;
+        OccluderFaces faces = OccluderFaces::Front;
     } cases[] = {
         {"with nothing in the way", {}, {0, 0, 8}, 0.5f, true},
         {"behind the wall", {kWall}, {0, 0, 8}, 0.5f, false},
@@ -68,6 +70,13 @@ TEST(Occlusion, HidesOnlyWhatLiesWhollyBehindASurfaceFacingTheEye) {
         {"behind a quad facing the eye", {{"quad", {0, 0, 5}, {4, 3, 1}}}, {0, 0, 8}, 0.5f, false},
         // The renderer does not draw a back face, so what is behind it shows.
         {"behind a quad turned away", {{"quad", {0, 0, 5}, {4, 3, 1}, 180}}, {0, 0, 8}, 0.5f, true},
+        // The shadow map's view draws back faces too.
+        {"behind a quad turned away, where both faces are drawn",
+         {{"quad", {0, 0, 5}, {4, 3, 1}, 180}},
+         {0, 0, 8},
+         0.5f,
+         false,
+         OccluderFaces::Both},
         // A corridor's side wall, from behind the eye to far ahead, to the right.
         {"beyond a side wall that reaches behind the eye",
          {{"box", {1.5f, 0, 5}, {0.2f, 3, 20}}},
@@ -81,7 +90,7 @@ TEST(Occlusion, HidesOnlyWhatLiesWhollyBehindASurfaceFacingTheEye) {
          true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(occludedBy(c.pieces).mayShow(c.centre, c.radius), c.shows) << c.what;
+        EXPECT_EQ(occludedBy(c.pieces, c.faces).mayShow(c.centre, c.radius), c.shows) << c.what;
     }
 }
 
