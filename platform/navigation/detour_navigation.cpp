@@ -111,7 +111,10 @@ Vec3 horizontal(Vec3 v) {
 }  // namespace
 
 void DetourNavigation::rebuild(Scene& scene) {
-    for (auto& walker : walkers_) walker->placed = walker->hasPath = false;
+    for (auto& walker : walkers_) {
+        walker->placed = walker->hasPath = false;
+        walker->cornersLength.reset();
+    }
     const TriangleSoup plan = floorPlan(scene);
     const WalkerSize size = walkerSizeOf(scene);
     if (auto why = WalkableMesh::refusal(plan, size)) {
@@ -182,6 +185,7 @@ bool DetourNavigation::place(Walker& walker, Vec3 position) {
     const auto spot = mesh_->nearest(position - Vec3{0, agent.baseOffset, 0}, kPlacingReach);
     if (!spot) return false;
     walker.corridor.reset(spot->polygon, &spot->point.x);
+    walker.cornersLength.reset();
     agent.transform().setPosition(spot->point + Vec3{0, agent.baseOffset, 0});
     walker.written = agent.transform().position();
     walker.placed = true;
@@ -190,6 +194,7 @@ bool DetourNavigation::place(Walker& walker, Vec3 position) {
 
 bool DetourNavigation::plan(Walker& walker) {
     walker.hasPath = false;
+    walker.cornersLength.reset();
     const auto end = mesh_->nearestAnywhere(walker.requested);
     if (!end) return false;
     dtPolyRef path[kMaxPath];
@@ -228,6 +233,7 @@ bool DetourNavigation::setAgentDestination(NavMeshAgent& agent, Vec3 target, Bac
 void DetourNavigation::resetAgentPath(NavMeshAgent& agent, BackendKey) {
     if (Walker* walker = walkerOf(agent)) {
         walker->hasPath = false;
+        walker->cornersLength.reset();
         publish(*walker);
     }
 }
@@ -241,8 +247,11 @@ bool DetourNavigation::warpAgent(NavMeshAgent& agent, Vec3 position, BackendKey)
     return true;
 }
 
-float DetourNavigation::cornersAhead(Walker& walker, std::vector<Vec3>& corners) {
+float DetourNavigation::cornersAhead(Walker& walker) {
+    if (walker.cornersLength) return *walker.cornersLength;
+    std::vector<Vec3>& corners = walker.corners;
     corners.clear();
+    walker.cornersLength = 0.0f;
     if (!walker.hasPath) return 0;
     float points[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
@@ -256,12 +265,12 @@ float DetourNavigation::cornersAhead(Walker& walker, std::vector<Vec3>& corners)
         length += glm::length(corners.back() - from);
         from = corners.back();
     }
+    walker.cornersLength = length;
     return length;
 }
 
 void DetourNavigation::publish(Walker& walker) {
-    std::vector<Vec3> corners;
-    const float remaining = cornersAhead(walker, corners);
+    const float remaining = cornersAhead(walker);
     const Vec3 destination = walker.hasPath ? vec(walker.corridor.getTarget()) : walker.requested;
     walker.agent->setPathState(destination, walker.hasPath, remaining, backendKey());
 }
@@ -285,8 +294,8 @@ void DetourNavigation::walk(Walker& walker, float dt) {
         }
         if (walker.hasPath) plan(walker);
     }
-    std::vector<Vec3> corners;
-    const float slack = cornersAhead(walker, corners) - agent.stoppingDistance;
+    const float slack = cornersAhead(walker) - agent.stoppingDistance;
+    const std::vector<Vec3>& corners = walker.corners;
     const Vec3 here = vec(walker.corridor.getPos());
     Vec3 heading{0};
     float topSpeed = 0;
@@ -306,6 +315,7 @@ void DetourNavigation::walk(Walker& walker, float dt) {
     }
     const Vec3 wanted = here + heading * speed * dt;
     walker.corridor.movePosition(&wanted.x, &mesh_->query(), &mesh_->filter());
+    walker.cornersLength.reset();
     const Vec3 moved = vec(walker.corridor.getPos());
     const Vec3 velocity = (moved - here) / dt;
     agent.setVelocity(velocity);

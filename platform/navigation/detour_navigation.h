@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,10 @@ class DetourNavigation : public Navigation {
         bool hasPath = false;
         Vec3 requested{0, 0, 0};  // the destination as asked for
         Vec3 written{0, 0, 0};    // where this walker last put the object
+        // The straightened path ahead and its length, while the corridor stays as it was
+        // when they were worked out: a walk picks up where the last one published.
+        std::vector<Vec3> corners;
+        std::optional<float> cornersLength;
     };
 
     Walker* walkerOf(const NavMeshAgent& agent) const;
@@ -49,8 +54,8 @@ class DetourNavigation : public Navigation {
     bool plan(Walker& walker);
     void walk(Walker& walker, float dt);
     void turn(Walker& walker, Vec3 velocity, float dt);
-    // The straightened path ahead and its length from the agent.
-    float cornersAhead(Walker& walker, std::vector<Vec3>& corners);
+    // The straightened path ahead (into walker.corners) and its length from the agent.
+    float cornersAhead(Walker& walker);
     void publish(Walker& walker);
     void reportNoSurface();
 

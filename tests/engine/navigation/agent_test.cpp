@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/navigation.h"
 #include "engine/physics.h"
@@ -83,6 +84,44 @@ TEST_F(Agents, StoppedAgentsStandAndResumeTheirWay) {
     agent().resume();
     engine.stepSeconds(4);
     EXPECT_NEAR(position().x, -8, 0.05f);
+}
+
+// Walking east along the open south side, the agent's way is changed in each way there
+// is; from the very next frame it heads and measures the new way, not the one it had.
+TEST_F(Agents, AChangedWayIsFollowedFromTheNextFrame) {
+    struct Change {
+        const char* how;
+        std::function<void(NavMeshAgent&)> make;
+        Vec3 goal;  // where the agent heads afterwards, in a straight line
+    };
+    const Vec3 east{8, 0, -5}, west{-8, 0, -5};
+    const Change changes[] = {
+        {"a new destination", [&](NavMeshAgent& a) { a.setDestination(west); }, west},
+        {"warped",
+         [](NavMeshAgent& a) {
+             a.warp({-4, 0, -8});
+         },
+         east},
+        {"moved by game code",
+         [](NavMeshAgent& a) {
+             a.transform().setPosition({-4, 0, -8});
+         },
+         east},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.how);
+        agent().warp({0, 0, -5});
+        ASSERT_TRUE(agent().setDestination(east));
+        engine.stepSeconds(0.5f);
+        c.make(agent());
+        engine.step();
+        const Vec3 ahead = c.goal - position();
+        EXPECT_NEAR(agent().remainingDistance(), glm::length(ahead), 0.1f);
+        EXPECT_GT(glm::dot(glm::normalize(agent().velocity()), glm::normalize(ahead)), 0.9f);
+    }
+    agent().resetPath();
+    engine.step();
+    EXPECT_EQ(agent().remainingDistance(), 0);
 }
 
 TEST(NoWalkableSurface, AgentsStandStillAfterOneLogLine) {
