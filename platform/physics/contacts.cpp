@@ -94,6 +94,11 @@ std::vector<Body*> BulletPhysics::overlapping(const Body& body) {
 }
 
 bool BulletPhysics::touching(Body& a, Body& b) {
+    // The broadphase pads its boxes; shapes whose own bounds are apart cannot touch.
+    btVector3 lowA, highA, lowB, highB;
+    a.object->getCollisionShape()->getAabb(a.object->getWorldTransform(), lowA, highA);
+    b.object->getCollisionShape()->getAabb(b.object->getWorldTransform(), lowB, highB);
+    if (!TestAabbAgainstAabb2(lowA, highA, lowB, highB)) return false;
     if (const auto quick = convexTouching(*a.object, *b.object)) return *quick;
     TouchTest test;
     world_->contactPairTest(a.object.get(), b.object.get(), test);
