@@ -133,6 +133,7 @@ class Transform {
         if (journal_ && journalSlot_ == kOutOfJournal) enterJournal();
     }
     void enterJournal();
+    const Mat4& world() const;
 
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};
@@ -141,6 +142,13 @@ class Transform {
     Transform* parent_ = nullptr;
     std::uint64_t changes_ = 0;
     TransformJournal* journal_ = nullptr;  // the journal that hears of this one's writes
+    // The world matrix as last worked out, and what it was worked out from: this one's
+    // change count and the parent's matrix version. The version is 0 until it is first
+    // worked out and grows each time it is worked out again.
+    mutable Mat4 world_{1};
+    mutable std::uint64_t worldForChanges_ = 0;
+    mutable std::uint64_t worldForParent_ = 0;
+    mutable std::uint64_t worldVersion_ = 0;
     std::uint32_t journalSlot_ = kOutOfJournal;
     std::vector<Transform*> children_;
 };

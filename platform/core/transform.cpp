@@ -28,9 +28,27 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 }
 
 Mat4 Transform::localToWorld() const {
+    return world();
+}
+
+// Kept until this transform or one above it is written: most are read many times a
+// frame and written seldom.
+const Mat4& Transform::world() const {
+    std::uint64_t parentVersion = 0;
+    if (parent_) {
+        parent_->world();
+        parentVersion = parent_->worldVersion_;
+    }
+    if (worldVersion_ != 0 && worldForChanges_ == changes_ && worldForParent_ == parentVersion) {
+        return world_;
+    }
     Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                  glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    world_ = parent_ ? parent_->world_ * local : local;
+    worldForChanges_ = changes_;
+    worldForParent_ = parentVersion;
+    ++worldVersion_;
+    return world_;
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -38,7 +56,7 @@ Mat4 Transform::worldToLocal() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1)) : localPosition_;
+    return parent_ ? Vec3(parent_->world() * Vec4(localPosition_, 1)) : localPosition_;
 }
 
 void Transform::setPosition(Vec3 p) {
@@ -96,7 +114,7 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
 }
 
 Vec3 Transform::transformPoint(Vec3 p) const {
-    return Vec3(localToWorld() * Vec4(p, 1));
+    return Vec3(world() * Vec4(p, 1));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 p) const {

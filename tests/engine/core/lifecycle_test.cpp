@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/test_engine.h"
 
 namespace velmora {
@@ -273,6 +275,66 @@ TEST(Transform, ParentingKeepsTheWorldPlacementAndChildrenFollow) {
     child.transform().lookAt({15, 0, 10});
     EXPECT_NEAR(child.transform().forward().z, 1, 1e-4f);
     EXPECT_EQ(child.transform().path(), "@Parent/Child");
+}
+
+// A hand two levels down, read before and after each kind of change above or on it: what
+// was worked out for the first read never stands in for the placement after the change.
+TEST(Transform, AGrandchildReadAgainFollowsEveryChangeAboveIt) {
+    struct Change {
+        const char* what;
+        std::function<void(TestEngine&, Transform& root, Transform& arm, Transform& hand)> make;
+        Vec3 hand;  // where the hand is afterwards
+    };
+    const Change changes[] = {
+        {"root moved",
+         [](TestEngine&, Transform& root, Transform&, Transform&) {
+             root.setPosition({0, 0, 0});
+         },
+         {1, 0, 2}},
+        {"arm turned",
+         [](TestEngine&, Transform&, Transform& arm, Transform&) { arm.rotate(axis::up, 90); },
+         {10, 0, 1}},
+        {"arm scaled",
+         [](TestEngine&, Transform&, Transform& arm, Transform&) {
+             arm.setLocalScale({3, 3, 3});
+         },
+         {13, 0, 2}},
+        {"hand moved",
+         [](TestEngine&, Transform&, Transform&, Transform& hand) {
+             hand.setLocalPosition({0, 1, 0});
+         },
+         {10, 1, 2}},
+        {"arm put under another",
+         [](TestEngine& t, Transform&, Transform& arm, Transform&) {
+             Transform& other = t.scene().createObject("Other").transform();
+             other.setPosition({0, 5, 0});
+             arm.setParent(&other, false);
+         },
+         {1, 5, 2}},
+        {"a new top moved",
+         [](TestEngine& t, Transform& root, Transform&, Transform&) {
+             Transform& top = t.scene().createObject("Top").transform();
+             root.setParent(&top);
+             top.setPosition({0, 0, -2});
+         },
+         {11, 0, 0}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        TestEngine engine;
+        Transform& root = engine.scene().createObject("Root").transform();
+        Transform& arm = engine.scene().createObject("Arm").transform();
+        Transform& hand = engine.scene().createObject("Hand").transform();
+        root.setPosition({10, 0, 0});
+        arm.setParent(&root, false);
+        arm.setLocalPosition({0, 0, 2});
+        hand.setParent(&arm, false);
+        hand.setLocalPosition({1, 0, 0});
+        EXPECT_LT(glm::length(hand.position() - Vec3{11, 0, 2}), 1e-4f);
+        c.make(engine, root, arm, hand);
+        EXPECT_LT(glm::length(hand.position() - c.hand), 1e-4f);
+        EXPECT_LT(glm::length(hand.transformPoint({0, 0, 0}) - c.hand), 1e-4f);
+    }
 }
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {
