@@ -20,9 +20,9 @@ void attribute(GLuint index, GLint size, size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
-std::vector<Vertex> packed(const Mesh& mesh, Vec3& boundsCentre, float& boundsRadius) {
+std::vector<Vertex> packed(const Mesh& mesh, Vec3& low, Vec3& high) {
     std::vector<Vertex> out(mesh.positions.size());
-    Vec3 low{0, 0, 0}, high{0, 0, 0};
+    low = high = Vec3{0, 0, 0};
     if (!mesh.positions.empty()) low = high = mesh.positions[0];
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].position = mesh.positions[i];
@@ -31,8 +31,6 @@ std::vector<Vertex> packed(const Mesh& mesh, Vec3& boundsCentre, float& boundsRa
         low = glm::min(low, mesh.positions[i]);
         high = glm::max(high, mesh.positions[i]);
     }
-    boundsCentre = (low + high) * 0.5f;
-    boundsRadius = glm::length(high - low) * 0.5f;
     return out;
 }
 
@@ -49,7 +47,7 @@ GlMesh::GlMesh(const Mesh& mesh)
       indices_(generateGl<GlBuffer>(glGenBuffers)),
       indexCount_(static_cast<GLsizei>(mesh.indices.size())),
       contents_(freshContents()) {
-    const std::vector<Vertex> vertices = packed(mesh, boundsCentre_, boundsRadius_);
+    const std::vector<Vertex> vertices = packed(mesh, boundsLow_, boundsHigh_);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     // A skinned mesh is written again every frame it is drawn.
@@ -66,7 +64,7 @@ GlMesh::GlMesh(const Mesh& mesh)
 }
 
 void GlMesh::update(const Mesh& mesh) {
-    const std::vector<Vertex> vertices = packed(mesh, boundsCentre_, boundsRadius_);
+    const std::vector<Vertex> vertices = packed(mesh, boundsLow_, boundsHigh_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                     vertices.data());

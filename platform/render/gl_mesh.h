@@ -18,9 +18,11 @@ class GlMesh {
     void update(const Mesh& mesh);
 
     void draw(RenderStats& stats) const;
-    // A sphere around every vertex, in the mesh's own space, for culling.
-    Vec3 boundsCentre() const { return boundsCentre_; }
-    float boundsRadius() const { return boundsRadius_; }
+    // The box and the sphere around every vertex, in the mesh's own space, for culling.
+    Vec3 boundsLow() const { return boundsLow_; }
+    Vec3 boundsHigh() const { return boundsHigh_; }
+    Vec3 boundsCentre() const { return (boundsLow_ + boundsHigh_) * 0.5f; }
+    float boundsRadius() const { return glm::length(boundsHigh_ - boundsLow_) * 0.5f; }
     // A number that no other mesh's vertices ever had, changed by every update, so a
     // drawing made of these vertices can tell whether it is still true.
     std::uint64_t contents() const { return contents_; }
@@ -30,8 +32,8 @@ class GlMesh {
     GlBuffer vertices_;
     GlBuffer indices_;
     GLsizei indexCount_ = 0;
-    Vec3 boundsCentre_{0, 0, 0};
-    float boundsRadius_ = 0;
+    Vec3 boundsLow_{0, 0, 0};
+    Vec3 boundsHigh_{0, 0, 0};
     std::uint64_t contents_ = 0;
 };
 

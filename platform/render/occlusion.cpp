@@ -161,15 +161,16 @@ void OcclusionBuffer::keepWhollyCovered() {
     highX_ = highY_ = -1;
 }
 
-bool OcclusionBuffer::mayShow(Vec3 centre, float radius) const {
+bool OcclusionBuffer::mayShow(const Mat4& model, Vec3 low, Vec3 high) const {
     float lowX = std::numeric_limits<float>::max(), highX = -lowX;
     float lowY = lowX, highY = -lowX;
     float nearest = 0;
-    // The corners of the cube around the sphere: its square on screen holds the sphere's.
+    // The box's corners: the square around them on screen holds the box.
+    const Mat4 toClip = viewProjection_ * model;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 offset{corner & 1 ? radius : -radius, corner & 2 ? radius : -radius,
-                          corner & 4 ? radius : -radius};
-        const Vec4 clip = viewProjection_ * Vec4(centre + offset, 1);
+        const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                      corner & 4 ? high.z : low.z};
+        const Vec4 clip = toClip * Vec4(at, 1);
         if (inFront(clip) <= 0) return true;
         const ScreenPoint p = onScreen(clip);
         lowX = std::min(lowX, p.x);

@@ -8,7 +8,7 @@
 //
 // It errs on the side of drawing: a surface counts only in the cells it covers wholly (a
 // cell in from its outline, so a crack between two surfaces, however fine, lets what is
-// behind it through) and only as near as its farthest point there, and a sphere is tested
+// behind it through) and only as near as its farthest point there, and a box is tested
 // over every cell that the square around it on screen touches.
 
 #include <cstdint>
@@ -37,9 +37,15 @@ class OcclusionBuffer {
     // Those of the drawables that are plain opaque surfaces big enough to hide much behind
     // them and cheap to draw here: walls, floors, ceilings and doors.
     void addOccluders(const std::vector<const Drawable*>& drawables);
-    // Whether some of the sphere may be in sight past what was added.
-    bool mayShow(Vec3 centre, float radius) const;
-    bool mayShow(const Drawable& d) const { return mayShow(d.centre, d.radius); }
+    // Whether some of the box from `low` to `high`, placed by `model`, may be in sight
+    // past what was added.
+    bool mayShow(const Mat4& model, Vec3 low, Vec3 high) const;
+    bool mayShow(Vec3 centre, float radius) const {
+        return mayShow(Mat4(1), centre - Vec3(radius), centre + Vec3(radius));
+    }
+    bool mayShow(const Drawable& d) const {
+        return mayShow(d.model, d.mesh->boundsLow(), d.mesh->boundsHigh());
+    }
 
   private:
     struct ScreenPoint {
