@@ -477,6 +477,28 @@ class ClosestRayWalk : public btBroadphaseRayCallback {
         m_lambda_max = direction.dot(to - from);
     }
 
+    // Goes down the broadphase's two trees in the order Bullet's own walk takes, but leaves
+    // out every branch whose box the ray enters beyond the nearest hit found so far. Only
+    // such branches are left out, so the nearest hit is the same, and of equally near ones
+    // the same comes first.
+    void walk(const btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack) {
+        for (const btDbvt& tree : broadphase.m_sets) {
+            if (!tree.m_root) continue;
+            stack.assign(1, tree.m_root);
+            while (!stack.empty()) {
+                const btDbvtNode* node = stack.back();
+                stack.pop_back();
+                if (!reaches(*node)) continue;
+                if (node->isinternal()) {
+                    stack.push_back(node->childs[0]);
+                    stack.push_back(node->childs[1]);
+                } else {
+                    process(static_cast<const btBroadphaseProxy*>(node->data));
+                }
+            }
+        }
+    }
+
     bool process(const btBroadphaseProxy* proxy) override {
         if (result_.m_closestHitFraction == 0) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -493,6 +515,17 @@ class ClosestRayWalk : public btBroadphaseRayCallback {
     }
 
   private:
+    bool reaches(const btDbvtNode& node) const {
+        const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+        btScalar entry = 1;
+        if (!btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0, m_lambda_max)) {
+            return false;
+        }
+        // A hit lies inside its leaf's padded box; the allowance covers rounding.
+        constexpr btScalar kAllowance = 1e-3f;
+        return entry <= result_.m_closestHitFraction * m_lambda_max + kAllowance;
+    }
+
     // Boxes, spheres and capsules are met by an exact test: an entry, or a miss (an entry
     // at no fraction). Nothing for other shapes, which go through Bullet's.
     std::optional<std::optional<SegmentEntry>> exactEntry(const btCollisionObject& object,
@@ -557,7 +590,7 @@ bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float 
     const btVector3 to = toBullet(origin + unit * range);
     LayerRayCallback callback(from, to, layerMask);
     ClosestRayWalk walk(from, to, callback);
-    broadphase_->rayTest(from, to, walk);
+    walk.walk(*broadphase_, rayStack_);
     if (!callback.hasHit()) return false;
     hit.collider = bodyOf(callback.m_collisionObject)->collider;
     hit.point = fromBullet(callback.m_hitPointWorld);

@@ -151,9 +151,10 @@ class BulletPhysics : public Physics {
     std::unordered_map<const Collider*, Body*> byCollider_;
     std::unordered_multimap<const Transform*, Body*> byTransform_;
     std::vector<Body*> everyStep_;
-    std::vector<const Collider*> reshaped_;  // since the last step
-    std::vector<Transform*> written_;        // the journal's, taken at each step
-    std::vector<size_t> due_;                // the bodies one step looks at
+    std::vector<const Collider*> reshaped_;    // since the last step
+    std::vector<Transform*> written_;          // the journal's, taken at each step
+    std::vector<size_t> due_;                  // the bodies one step looks at
+    std::vector<const btDbvtNode*> rayStack_;  // a ray's walk down the broadphase
     std::uint64_t nextSerial_ = 1;
     std::uint64_t movesWorkedOutAt_ = 0;  // the scene's structure count the flags fit
     std::uint64_t classifiedAt_ = 0;      // the same for the bodies' ways of being watched
