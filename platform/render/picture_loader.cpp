@@ -76,7 +76,11 @@ PictureLoader::PictureLoader(std::filesystem::path folder, std::string start,
         ReadAhead read;
         for (const std::string& name : names) {
             std::string error;
-            read[name] = readCachedPng(fileOf(folder, name), error);
+            try {
+                read[name] = readCachedPng(fileOf(folder, name), error);
+            } catch (const std::exception&) {
+                // Left to be read as ever, when it is asked for.
+            }
         }
         return read;
     });
@@ -103,7 +107,7 @@ std::shared_ptr<Texture> PictureLoader::load(const std::string& name) {
     }
     const std::filesystem::path file = fileOf(folder_, name);
     std::string error;
-    // A picture that could not be read ahead is read as ever, for the error naming its file.
+    // One that was not read ahead is read now, and refused naming its file.
     if (!picture) picture = readCachedPng(file, error);
     if (!picture) throw AssetError("texture " + file.string() + ": " + error);
     picture->name = name;
