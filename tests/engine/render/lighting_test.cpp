@@ -236,6 +236,33 @@ int stripeEdges(const Texture& p, int from, int to) {
     return edges;
 }
 
+// A picture of colours is stored as the eye sees it, as a material's colour is written:
+// a wall of grey texels must look as a wall of that grey colour does, in the dark, the
+// middle tones and the light (the grain averaged out over the middle of the view).
+TEST_F(Lighting, ATexturedColourLooksAsTheSameColourWrittenOnTheMaterial) {
+    load(kStripedWall);
+    Material& wall = get<MeshRenderer>("@Wall").material;
+    engine().render().setAmbientIntensity(1);
+    const auto middle = [&] {
+        const Texture p = picture();
+        double sum = 0;
+        for (int y = 340; y < 380; ++y) sum += rowMean(p, y, 600, 680);
+        return sum / 40;
+    };
+    for (const std::uint8_t grey : {24, 64, 128, 200}) {
+        auto even = std::make_shared<Texture>();
+        even->width = even->height = 2;
+        for (int i = 0; i < 4; ++i) even->rgba.insert(even->rgba.end(), {grey, grey, grey, 255});
+        const float g = static_cast<float>(grey) / 255;
+        wall.mainTexture = {};
+        wall.color = {g, g, g, 1};
+        const double written = middle();
+        wall.mainTexture = {even, "grey"};
+        wall.color = {1, 1, 1, 1};
+        EXPECT_NEAR(middle(), written, 1.0) << "grey " << int{grey};
+    }
+}
+
 TEST_F(Lighting, ABoxMappedTextureRepeatsByLengthNotByFace) {
     load(kStripedWall);
     get<MeshRenderer>("@Wall").material.mainTexture = {halfWhiteHalfBlack(), "stripes"};
