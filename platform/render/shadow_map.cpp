@@ -54,15 +54,15 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
             inBeam_.push_back(&d);
         }
     }
-    // Nor does what a wall hides from the lamp.
-    occlusion_.begin(viewProjection, OccluderFaces::Both);
-    occlusion_.addOccluders(inBeam_);
-    casters_.clear();
-    for (const Drawable* d : inBeam_) {
-        if (occlusion_.mayShow(*d)) casters_.push_back(d);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     if (!showsAlready(viewProjection)) {
+        // Nor does what a wall hides from the lamp.
+        occlusion_.begin(viewProjection, OccluderFaces::Both);
+        occlusion_.addOccluders(inBeam_);
+        casters_.clear();
+        for (const Drawable* d : inBeam_) {
+            if (occlusion_.mayShow(*d)) casters_.push_back(d);
+        }
         glViewport(0, 0, kSize, kSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
@@ -81,7 +81,7 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
 
 bool ShadowMap::showsAlready(const Mat4& viewProjection) {
     seen_.clear();
-    for (const Drawable* d : casters_) seen_.push_back({d->mesh->contents(), d->model});
+    for (const Drawable* d : inBeam_) seen_.push_back({d->mesh->contents(), d->model});
     if (viewProjection == drawnView_ && seen_ == drawn_) return true;
     drawnView_ = viewProjection;
     std::swap(drawn_, seen_);

@@ -30,7 +30,8 @@ class ShadowMap {
   private:
     GlTexture depth_;
     GlFramebuffer framebuffer_;
-    // What the map shows: the light's view and each caster's vertices and place.
+    // What the map shows: the light's view and the vertices and place of everything in
+    // its beam (the casters are those of them no wall hides from the lamp).
     struct Drawn {
         std::uint64_t contents;
         Mat4 model;
