@@ -63,7 +63,10 @@ BulletPhysics::BulletPhysics(Engine& engine)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+                                                       solver_.get(), configuration_.get())),
+      triggerBroadphase_(std::make_unique<btDbvtBroadphase>()),
+      triggerWorld_(std::make_unique<btCollisionWorld>(dispatcher_.get(), triggerBroadphase_.get(),
+                                                       configuration_.get())) {
     world_->setGravity(toBullet(kDefaultGravity));
     // Static colliders are refreshed one by one when they move; most never do.
     world_->setForceUpdateAllAabbs(false);
@@ -181,22 +184,27 @@ void BulletPhysics::insert(Body& body) {
         world_->addRigidBody(btRigidBody::upcast(body.object.get()), kDynamicGroup, kDynamicMask);
         return;
     }
-    int group = kStaticGroup;
-    if (body.collider->isTrigger()) {
-        group = kTriggerGroup;
-    } else if (body.object->isKinematicObject()) {
-        group = kKinematicGroup;
+    if (body.builtTrigger) {
+        triggerWorld_->addCollisionObject(body.object.get(), kTriggerGroup, 0);
+        ++triggersAddedSinceBalanced_;
+        return;
     }
-    world_->addCollisionObject(body.object.get(), group,
-                               group == kTriggerGroup ? 0 : int(kDynamicGroup));
+    const int group = body.object->isKinematicObject() ? kKinematicGroup : kStaticGroup;
+    world_->addCollisionObject(body.object.get(), group, kDynamicGroup);
 }
 
 void BulletPhysics::erase(Body& body) {
     if (auto* rigid = btRigidBody::upcast(body.object.get())) {
         world_->removeRigidBody(rigid);
     } else {
-        world_->removeCollisionObject(body.object.get());
+        worldOf(body).removeCollisionObject(body.object.get());
     }
+}
+
+// Triggers never take part in the simulation, so they are kept out of its world, whose
+// every step walks all the objects it holds: a world of their own answers the queries.
+btCollisionWorld& BulletPhysics::worldOf(const Body& body) {
+    return body.builtTrigger ? *triggerWorld_ : *world_;
 }
 
 // Takes a fresh body into the world at `slot` (the end of the list, or the place of the
@@ -299,7 +307,7 @@ void BulletPhysics::placeAnew(Body& body) {
     const btTransform where = placement(body);
     if (where == body.object->getWorldTransform()) return;
     body.object->setWorldTransform(where);
-    world_->updateSingleAabb(body.object.get());
+    worldOf(body).updateSingleAabb(body.object.get());
     stamp(body);
 }
 
@@ -415,12 +423,25 @@ void BulletPhysics::writeBack(Body& body) {
 
 void BulletPhysics::step(float dt) {
     syncTransforms();
+    balanceTriggerTree();
     world_->stepSimulation(dt, 0);
     for (auto& body : bodies_) {
         if (body->simulated) writeBack(*body);
     }
     detectTriggers();
     detectCollisions();
+}
+
+// The trigger world is never stepped, so nothing tidies its tree as Bullet's step does
+// the simulation's: after a scene's worth of volumes come in, it is built again whole.
+void BulletPhysics::balanceTriggerTree() {
+    constexpr int kRebuildAfter = 32;
+    if (triggersAddedSinceBalanced_ < kRebuildAfter) return;
+    triggersAddedSinceBalanced_ = 0;
+    // Splitting down to a few volumes a branch: Bullet's default pairs up 128 at a time
+    // by trying every pair, which costs seconds for a thousand volumes.
+    constexpr int kLeavesPairedUp = 8;
+    for (btDbvt& tree : triggerBroadphase_->m_sets) tree.optimizeTopDown(kLeavesPairedUp);
 }
 
 // --- ignoring ----------------------------------------------------------------------
@@ -435,7 +456,7 @@ void BulletPhysics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     // Pairs that already touch keep their contact points unless they are dropped.
     for (Collider* c : {&a, &b}) {
         auto found = byCollider_.find(c);
-        if (found == byCollider_.end()) continue;
+        if (found == byCollider_.end() || found->second->builtTrigger) continue;
         if (btBroadphaseProxy* proxy = found->second->object->getBroadphaseHandle()) {
             broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
         }
@@ -569,6 +590,23 @@ void BulletPhysics::reportOnce(bool& reported, const std::string& text) {
     engine_.log().warning(text, " (reported once)");
 }
 
+namespace {
+bool holdsAny(const btDbvtBroadphase& broadphase) {
+    return broadphase.m_sets[0].m_root || broadphase.m_sets[1].m_root;
+}
+}  // namespace
+
+// The box around every collider, in both worlds.
+void BulletPhysics::bounds(btVector3& low, btVector3& high) const {
+    if (!holdsAny(*triggerBroadphase_)) return broadphase_->getBroadphaseAabb(low, high);
+    triggerBroadphase_->getBroadphaseAabb(low, high);
+    if (!holdsAny(*broadphase_)) return;
+    btVector3 solidLow, solidHigh;
+    broadphase_->getBroadphaseAabb(solidLow, solidHigh);
+    low.setMin(solidLow);
+    high.setMax(solidHigh);
+}
+
 bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,
                             std::uint32_t layerMask) {
     const float length = glm::length(direction);
@@ -582,7 +620,7 @@ bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float 
     const Vec3 unit = direction / length;
     // An endless ray only needs to reach past the farthest collider.
     btVector3 low, high;
-    broadphase_->getBroadphaseAabb(low, high);
+    bounds(low, high);
     const Vec3 reach =
         glm::max(glm::abs(fromBullet(low) - origin), glm::abs(fromBullet(high) - origin));
     const float range = std::min(maxDistance, glm::length(reach) + 1.0f);
@@ -591,6 +629,7 @@ bool BulletPhysics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float 
     LayerRayCallback callback(from, to, layerMask);
     ClosestRayWalk walk(from, to, callback);
     walk.walk(*broadphase_, rayStack_);
+    walk.walk(*triggerBroadphase_, rayStack_);
     if (!callback.hasHit()) return false;
     hit.collider = bodyOf(callback.m_collisionObject)->collider;
     hit.point = fromBullet(callback.m_hitPointWorld);

@@ -105,6 +105,9 @@ class BulletPhysics : public Physics {
     std::unique_ptr<Body> makeBody(Collider& collider) const;
     void insert(Body& body);
     void erase(Body& body);
+    btCollisionWorld& worldOf(const Body& body);
+    void bounds(btVector3& low, btVector3& high) const;
+    void balanceTriggerTree();
     void sync(size_t index);
     void place(Body& body);
     void placeAnew(Body& body);  // once it is known to have moved
@@ -146,6 +149,9 @@ class BulletPhysics : public Physics {
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btDbvtBroadphase> triggerBroadphase_;
+    std::unique_ptr<btCollisionWorld> triggerWorld_;
+    int triggersAddedSinceBalanced_ = 0;
 
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const Collider*, Body*> byCollider_;

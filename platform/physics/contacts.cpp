@@ -90,6 +90,7 @@ std::vector<Body*> BulletPhysics::overlapping(const Body& body) {
     body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), low, high);
     CandidateCollector collector(body);
     broadphase_->aabbTest(low, high, collector);
+    triggerBroadphase_->aabbTest(low, high, collector);
     return std::move(collector.found);
 }
 

@@ -266,6 +266,26 @@ TEST_F(Contacts, CollisionsBetweenTwoCollidersSwitchOffAndOnAgain) {
     EXPECT_LT(player().transform().position().z, 2.6f);
 }
 
+// A wall made a volume stops nobody and is entered; made solid again, it stops the player.
+TEST_F(Contacts, AColliderMadeATriggerAndBackChangesWhatItDoes) {
+    GameObject& wall = engine.scene().createObject("Wall");
+    wall.transform().setPosition({0, 1, 3});
+    wall.add<ContactRecorder>();
+    BoxCollider& box = wall.add<BoxCollider>();
+    box.setSize({4, 2, 0.2f});
+    engine.step();
+    box.setTrigger(true);
+    walk(90);
+    EXPECT_GT(player().transform().position().z, 4);
+    EXPECT_EQ(heard("@Wall").count("triggerEnter:Player"), 1);
+
+    box.setTrigger(false);
+    player().transform().setPosition({0, 0, 0});
+    engine.step();
+    walk(60);
+    EXPECT_LT(player().transform().position().z, 2.6f);
+}
+
 TEST_F(Contacts, ARigidBodyLandingOnTheFloorEntersStaysAndLeaves) {
     GameObject& ball = engine.scene().createObject("Ball");
     ball.transform().setPosition({5, 1, 0});
