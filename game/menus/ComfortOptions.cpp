@@ -61,6 +61,7 @@ void ComfortOptions::fields(Fields& f) {
     f("reduceFlashingLabel", reduceFlashingLabel);
     f("pauseOnFocusLossLabel", pauseOnFocusLossLabel);
     f("frameRateCapLabel", frameRateCapLabel);
+    f("renderScaleLabel", renderScaleLabel);
     f("lookPads", lookPads);
     f("mirrored", mirrored);
 }
@@ -74,6 +75,7 @@ void ComfortOptions::methods(Methods& m) {
     m("setBrightness", [this](float v) { setBrightness(v); });
     for (const Switch& s : kSwitches) m(s.method, [this, &s] { toggle(s.setting); });
     m("toggleFrameRateCap", [this] { toggleFrameRateCap(); });
+    m("stepRenderScale", [this] { stepRenderScale(); });
 }
 
 void ComfortOptions::start() {
@@ -128,6 +130,11 @@ void ComfortOptions::toggleFrameRateCap() {
     changed();
 }
 
+void ComfortOptions::stepRenderScale() {
+    settings_.renderScale = settings_.renderScale > 50 ? settings_.renderScale - 25 : 100;
+    changed();
+}
+
 void ComfortOptions::changed() {
     settings_.save(prefs());
     applyToScene();
@@ -155,6 +162,7 @@ void ComfortOptions::showValues() {
         (this->*s.text)->text = std::string(s.label) + (settings_.*s.setting ? ": on" : ": off");
     }
     frameRateCapLabel->text = "Frame rate: " + std::to_string(settings_.frameRateCap);
+    renderScaleLabel->text = "Render scale: " + std::to_string(settings_.renderScale) + "%";
 }
 
 }  // namespace velmora::game

@@ -1,9 +1,9 @@
 #pragma once
 // The settings page of the options (the menu's and the game's): music and effects levels,
 // brightness, captions, inverted look, the left-handed layout, reduced flashing, pausing
-// in the background and the frame-rate cap. Every change is stored at once and takes
-// effect at once; each scene that carries this applies the stored settings as it starts,
-// and a first start shows the brightness screen before anything else.
+// in the background, the frame-rate cap and the render scale. Every change is stored at once and
+// takes effect at once; each scene that carries this applies the stored settings as it starts, and
+// a first start shows the brightness screen before anything else.
 
 #include <vector>
 
@@ -32,6 +32,7 @@ class ComfortOptions : public Component {
     Ref<Text> reduceFlashingLabel;
     Ref<Text> pauseOnFocusLossLabel;
     Ref<Text> frameRateCapLabel;
+    Ref<Text> renderScaleLabel;
     std::vector<Ref<TouchPad>> lookPads;  // turned the other way by the invert settings
     std::vector<Ref<UiRect>> mirrored;    // swapped left for right by the left-handed layout
 
@@ -51,6 +52,8 @@ class ComfortOptions : public Component {
     void setBrightness(float value);
     void toggle(bool ComfortSettings::*setting);
     void toggleFrameRateCap();
+    // Full, three quarters, half, and full again.
+    void stepRenderScale();
 
     const ComfortSettings& settings() const { return settings_; }
 

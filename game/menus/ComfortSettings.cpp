@@ -15,6 +15,11 @@ int percent(const Prefs& prefs, const char* key, int fallback) {
 bool flag(const Prefs& prefs, const char* key, bool fallback) {
     return prefs.getInt(key, fallback ? 1 : 0) != 0;
 }
+// The nearest of the render scales the options offer.
+int renderScaleStep(const Prefs& prefs, int fallback) {
+    const int stored = std::clamp(prefs.getInt("renderScale", fallback), 50, 100);
+    return (stored + 12) / 25 * 25;
+}
 }  // namespace
 
 ComfortSettings ComfortSettings::load(const Prefs& prefs) {
@@ -32,6 +37,7 @@ ComfortSettings ComfortSettings::load(const Prefs& prefs) {
         .frameRateCap = prefs.getInt("frameRateCap", d.frameRateCap) < 60 ? 30 : 60,
         .brightness = percent(prefs, "brightness", d.brightness),
         .brightnessCalibrated = flag(prefs, "brightnessCalibrated", d.brightnessCalibrated),
+        .renderScale = renderScaleStep(prefs, d.renderScale),
     };
 }
 
@@ -47,6 +53,7 @@ void ComfortSettings::save(Prefs& prefs) const {
     prefs.setInt("frameRateCap", frameRateCap);
     prefs.setInt("brightness", brightness);
     prefs.setInt("brightnessCalibrated", brightnessCalibrated);
+    prefs.setInt("renderScale", renderScale);
 }
 
 void ComfortSettings::apply(const Component& in) const {
@@ -58,6 +65,7 @@ void ComfortSettings::apply(const Component& in) const {
         audio.setBusVolume(bus, effectsVolume / 100.0f);
     audio.setCaptions(captions);
     in.render().setBrightness(brightness / 100.0f);
+    in.render().setRenderScale(renderScale / 100.0f);
     // As the start-up sets it, the display's own rate, but never above the cap.
     const int refresh = in.app().refreshRate();
     in.time().setTargetFrameRate(refresh > 0 ? std::min(refresh, frameRateCap) : frameRateCap);

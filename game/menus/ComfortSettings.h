@@ -2,9 +2,11 @@
 // The player's comfort and accessibility settings, kept in the preferences as whole
 // numbers beside the game's own keys: "musicVolume" and "effectsVolume" (0..100),
 // "captions", "invertLookY", "invertLookX", "leftHanded", "reduceFlashing",
-// "pauseOnFocusLoss" (0/1), "frameRateCap" (30/60), "brightness" (0..100) and
-// "brightnessCalibrated" (0/1). A stored value out of its range reads as the nearest one
-// in it, so a hand-edited file can neither break the game nor lose the other settings.
+// "pauseOnFocusLoss" (0/1), "frameRateCap" (30/60), "brightness" (0..100),
+// "brightnessCalibrated" (0/1) and "renderScale" (50, 75 or 100: the share of the
+// screen's width the scene is drawn at, for machines too slow for every pixel). A stored value out
+// of its range reads as the nearest one in it, so a hand-edited file can neither break the game nor
+// lose the other settings.
 
 #include "engine/engine.h"
 #include "engine/prefs.h"
@@ -23,6 +25,7 @@ struct ComfortSettings {
     int frameRateCap = 60;
     int brightness = 50;
     bool brightnessCalibrated = false;
+    int renderScale = 100;
 
     static ComfortSettings load(const Prefs& prefs);
     void save(Prefs& prefs) const;

@@ -37,6 +37,7 @@ class ComfortInTheHouse : public ::testing::Test {
         EXPECT_TRUE(e.audio().captions());
         EXPECT_FLOAT_EQ(e.render().brightness(), 0.8f);
         EXPECT_EQ(e.time().targetFrameRate(), 30);
+        EXPECT_FLOAT_EQ(e.render().renderScale(), 0.5f);
         EXPECT_TRUE(ComfortOptions::reduceFlashing);
         EXPECT_TRUE(engine.get<TouchPad>("@Interface/LookPad").invertVertical);
         EXPECT_FALSE(engine.get<TouchPad>("@Interface/LookPad").invertHorizontal);
@@ -64,7 +65,15 @@ TEST_F(ComfortInTheHouse, SettingsChangedInTheOptionsTakeEffectAndSurviveARestar
                           &ComfortSettings::pauseOnFocusLoss})
             settings.toggle(flag);
         settings.toggleFrameRateCap();
+        settings.stepRenderScale();
+        settings.stepRenderScale();
         expectApplied(engine);
+        EXPECT_EQ(engine.get<Text>("@Dialogs/Settings/Page/RenderScale/Label").text,
+                  "Render scale: 50%");
+        settings.stepRenderScale();
+        EXPECT_FLOAT_EQ(engine.engine().render().renderScale(), 1) << "after half comes full";
+        settings.stepRenderScale();
+        settings.stepRenderScale();
         EXPECT_EQ(engine.get<Text>("@Dialogs/Settings/Page/LeftHanded/Label").text,
                   "Left-handed: on");
         EXPECT_EQ(engine.engine().prefs().getInt("pauseOnFocusLoss"), 0);
@@ -85,12 +94,16 @@ TEST_F(ComfortInTheHouse, AStoredValueOutOfItsRangeReadsAsTheNearestOne) {
     prefs.setInt("brightness", 101);
     prefs.setInt("frameRateCap", 45);
     prefs.setInt("captions", 7);
+    prefs.setInt("renderScale", 30);
     const ComfortSettings read = ComfortSettings::load(prefs);
     EXPECT_EQ(read.musicVolume, 100);
     EXPECT_EQ(read.effectsVolume, 0);
     EXPECT_EQ(read.brightness, 100);
     EXPECT_EQ(read.frameRateCap, 30);
     EXPECT_TRUE(read.captions);
+    EXPECT_EQ(read.renderScale, 50);
+    prefs.setInt("renderScale", 80);
+    EXPECT_EQ(ComfortSettings::load(prefs).renderScale, 75) << "between the steps, the nearest";
     EXPECT_TRUE(read.pauseOnFocusLoss) << "an absent key is its default";
 }
 
