@@ -62,8 +62,14 @@ void BM_LevelFrame(benchmark::State& state, const std::string& scene) {
     state.counters["median_us"] = percentile(frames, 0.5);
     state.counters["p99_us"] = percentile(frames, 0.99);
 }
-BENCHMARK_CAPTURE(BM_LevelFrame, Scen, std::string("Scen"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelFrame, Vind, std::string("Vind"))->Unit(benchmark::kMicrosecond);
+// The same 200 game-seconds in every run, so that runs compare frame for frame.
+constexpr int kFramesTimed = 12000;
+BENCHMARK_CAPTURE(BM_LevelFrame, Scen, std::string("Scen"))
+    ->Iterations(kFramesTimed)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, Vind, std::string("Vind"))
+    ->Iterations(kFramesTimed)
+    ->Unit(benchmark::kMicrosecond);
 
 // Ten minutes of game time; the mean frame of each minute, which stays flat when nothing
 // piles up. The scene still running at the end is named, as a level left for the menu
