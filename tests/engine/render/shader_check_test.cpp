@@ -3,9 +3,11 @@
 // browsers (whose drivers refuse what a desktop driver lets pass).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,14 +36,10 @@ void write(const fs::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-// One run of the validator over both stages of every pair, written out in `dialect`, in
-// a folder of the running test's own (tests run side by side).
-Verdict validate(const std::vector<ShaderPair>& pairs, ShaderDialect dialect) {
-    const fs::path folder = fs::temp_directory_path() / "velmora-shader-check" /
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name() /
-                            (dialect == ShaderDialect::Es ? "es" : "desktop");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+// One run of the validator over both stages of `pairs`, written out in `dialect` into
+// `folder`, its output kept as `log`.
+Verdict validateRun(std::span<const ShaderPair> pairs, ShaderDialect dialect,
+                    const fs::path& folder, const fs::path& log) {
     std::string command = VELMORA_GLSLANG_VALIDATOR;
     for (const ShaderPair& pair : pairs) {
         const fs::path stem = folder / fileName(pair.name);
@@ -49,11 +47,31 @@ Verdict validate(const std::vector<ShaderPair>& pairs, ShaderDialect dialect) {
         write(stem.string() + ".frag", shaderSource(dialect, pair.fragment));
         command += " '" + stem.string() + ".vert' '" + stem.string() + ".frag'";
     }
-    const fs::path log = folder / "validator.txt";
     const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
     std::stringstream output;
     output << std::ifstream(log).rdbuf();
     return {status == 0, output.str()};
+}
+
+// Every pair checked in `dialect`, in a folder of the running test's own (tests run side
+// by side). The shell gets its command as one argument, which the system caps at 128 kB,
+// so the pairs go to the validator a share at a time.
+Verdict validate(const std::vector<ShaderPair>& pairs, ShaderDialect dialect) {
+    constexpr size_t kPairsARun = 200;
+    const fs::path folder = fs::temp_directory_path() / "velmora-shader-check" /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() /
+                            (dialect == ShaderDialect::Es ? "es" : "desktop");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Verdict all{true, ""};
+    for (size_t first = 0; first < pairs.size(); first += kPairsARun) {
+        const size_t count = std::min(kPairsARun, pairs.size() - first);
+        const Verdict run = validateRun(std::span(pairs).subspan(first, count), dialect, folder,
+                                        folder / ("validator-" + std::to_string(first) + ".txt"));
+        all.passed = all.passed && run.passed;
+        all.output += run.output;
+    }
+    return all;
 }
 
 class ShaderCheck : public ::testing::Test {
