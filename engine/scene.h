@@ -224,6 +224,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
+    std::uint64_t serial_ = 0;  // the order of making, which is the scene's list's order
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Liveness> life_ = std::make_shared<Liveness>();
@@ -546,6 +547,7 @@ class Scene {
     friend class Transform;
     void markDestroyed(GameObject& object);
     void destroyNow(GameObject& object);
+    static void addSubtree(GameObject& top, std::vector<GameObject*>& into);
     void noteStructureChange() { ++structureChanges_; }
     // Drops the components `gone` picks from every list of them.
     template <class Gone>
@@ -561,6 +563,10 @@ class Scene {
     std::vector<Component*> unstarted_;
     int batchDepth_ = 0;
     bool anyPending_ = false;
+    // Marked for destruction since the last collection.
+    std::vector<GameObject*> marked_;
+    std::vector<Component*> pendingComponents_;
+    std::uint64_t objectsMade_ = 0;
     std::uint64_t structureChanges_ = 0;
     // The components of a class, as lookups by class found them, kept up to date as
     // components come and go (game code asks for the main camera every frame): those

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/engine.h"
 #include "platform/core/backend_access.h"
@@ -24,6 +25,7 @@ void Scene::setIdentity(std::string name, int index, BackendKey) {
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(engine_, std::move(name)));
     GameObject& object = *objects_.back();
+    object.serial_ = ++objectsMade_;
     if (parent) object.transform().setParent(parent, false);
     return object;
 }
@@ -180,11 +182,13 @@ void Scene::destroy(GameObject& object) {
 
 void Scene::markDestroyed(GameObject& object) {
     object.pendingDestroy_ = true;
+    marked_.push_back(&object);
     for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
 }
 
 void Scene::destroy(Component& component) {
     component.pendingDestroy_ = true;
+    pendingComponents_.push_back(&component);
     anyPending_ = true;
     if (component.movesItsObject()) noteStructureChange();
 }
@@ -240,17 +244,32 @@ void Scene::discard(const std::vector<GameObject*>& objects, BackendKey) {
         }
     }
     forgetComponents([&](const Component* c) { return gone.contains(&c->gameObject()); });
+    std::erase_if(pendingComponents_,
+                  [&](const Component* c) { return gone.contains(&c->gameObject()); });
+    std::erase_if(marked_, [&](const GameObject* o) { return gone.contains(o); });
     std::erase_if(objects_, [&](auto& object) { return gone.contains(object.get()); });
 }
 
+// Costs by what was destroyed, not by the size of the scene: the objects and components
+// marked since the last time are taken in the order of the scene's list, as a walk over
+// the whole list would meet them.
 size_t Scene::collectDestroyed(BackendKey) {
     if (!anyPending_) return 0;
     anyPending_ = false;
+    const auto older = [](const GameObject* a, const GameObject* b) {
+        return a->serial_ < b->serial_;
+    };
+    const auto inOrder = [&](std::vector<GameObject*>& objects) {
+        std::sort(objects.begin(), objects.end(), older);
+        objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    };
     // Components removed on their own, from objects that stay.
-    for (auto& object : objects_) {
-        if (object->pendingDestroy_) continue;
-        auto& list = object->components_;
-        for (auto& c : list) {
+    std::vector<GameObject*> owners;
+    for (Component* c : std::exchange(pendingComponents_, {})) owners.push_back(&c->gameObject());
+    inOrder(owners);
+    std::erase_if(owners, [](const GameObject* o) { return o->pendingDestroy_; });
+    for (GameObject* object : owners) {
+        for (auto& c : object->components_) {
             if (!c->pendingDestroy_) continue;
             c->refreshLive();
             engine_.dispatch(*c, "onDestroy", [&c] { c->onDestroy(); });
@@ -259,19 +278,10 @@ size_t Scene::collectDestroyed(BackendKey) {
         }
     }
     // An object moved under a doomed parent after the marking goes with it.
-    const auto underDoomed = [](const GameObject& object) {
-        for (const Transform* t = &object.transform(); t; t = t->parent()) {
-            if (t->gameObject().pendingDestroy_) return true;
-        }
-        return false;
-    };
     std::vector<GameObject*> doomed;
-    for (auto& object : objects_) {
-        if (underDoomed(*object)) {
-            object->pendingDestroy_ = true;
-            doomed.push_back(object.get());
-        }
-    }
+    for (size_t i = 0; i < marked_.size(); ++i) addSubtree(*marked_[i], doomed);
+    inOrder(doomed);
+    for (GameObject* object : doomed) object->pendingDestroy_ = true;
     for (GameObject* object : doomed) destroyNow(*object);
     // Detach before freeing, so no surviving parent keeps a dangling child.
     for (GameObject* object : doomed) {
@@ -284,12 +294,21 @@ size_t Scene::collectDestroyed(BackendKey) {
     }
     forgetComponents(
         [](const Component* c) { return c->pendingDestroy_ || c->gameObject().pendingDestroy_; });
-    for (auto& object : objects_) {
-        std::erase_if(object->components_, [](auto& c) { return c->pendingDestroy_; });
-    }
+    // Marked while these were destroyed: they wait for the next time, unless their object
+    // goes now.
+    std::erase_if(pendingComponents_,
+                  [](const Component* c) { return c->gameObject().pendingDestroy_; });
+    const auto finished = [](auto& c) { return c->pendingDestroy_ && !c->life_->alive; };
+    for (GameObject* object : owners) std::erase_if(object->components_, finished);
+    marked_.clear();
     const size_t before = objects_.size();
     std::erase_if(objects_, [](auto& object) { return object->pendingDestroy_; });
     return before - objects_.size();
+}
+
+void Scene::addSubtree(GameObject& top, std::vector<GameObject*>& into) {
+    into.push_back(&top);
+    for (Transform* child : top.transform().children()) addSubtree(child->gameObject(), into);
 }
 
 }  // namespace velmora

@@ -170,6 +170,36 @@ class Grows : public Updates {
     bool grown = false;
 };
 
+// Objects and components marked in a muddled order, and a child put under a doomed parent
+// after the marking, all go at the end of the frame, told in the order they were made;
+// what was not marked stays and keeps running.
+TEST_F(Lifecycle, EverythingMarkedGoesAtTheFrameEndInTheOrderItWasMade) {
+    Recorder& a = add("A");
+    Recorder& b = add("B");
+    Recorder& c = add("C");
+    Recorder& d = add("D");
+    Recorder& late = add("Late");
+    Recorder& spare = d.gameObject().add<Recorder>();
+    for (Recorder* r : {&a, &b, &c, &d, &late, &spare}) r->journal = &journal;
+    engine.step();
+    journal.clear();
+    engine.scene().destroy(spare);
+    engine.scene().destroy(c.gameObject());
+    engine.scene().destroy(a.gameObject());
+    late.transform().setParent(&c.transform());
+    engine.scene().destroy(b);
+    engine.step();
+    std::erase_if(journal, [](const std::string& line) { return line.ends_with(".update"); });
+    const std::vector<std::string> expected = {
+        "B.onDisable", "B.onDestroy", "D.onDisable", "D.onDestroy",    "A.onDisable",
+        "A.onDestroy", "C.onDisable", "C.onDestroy", "Late.onDisable", "Late.onDestroy"};
+    EXPECT_EQ(journal, expected);
+    journal.clear();
+    engine.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"D.update"}));
+    EXPECT_EQ(engine.scene().objects().size(), 2u);
+}
+
 TEST_F(Lifecycle, EachMomentReachesTheComponentsWithCodeForItInCreationOrder) {
     GameObject& a = engine.scene().createObject("A");
     a.add<Updates>().journal = &journal;
