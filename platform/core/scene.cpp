@@ -277,12 +277,18 @@ size_t Scene::collectDestroyed(BackendKey) {
             c->life_->alive = false;
         }
     }
-    // An object moved under a doomed parent after the marking goes with it.
+    // An object moved under a doomed parent after the marking goes with it; one that an
+    // onDestroy marks goes in a further round, told like the rest, never freed untold.
     std::vector<GameObject*> doomed;
-    for (size_t i = 0; i < marked_.size(); ++i) addSubtree(*marked_[i], doomed);
-    inOrder(doomed);
-    for (GameObject* object : doomed) object->pendingDestroy_ = true;
-    for (GameObject* object : doomed) destroyNow(*object);
+    for (size_t taken = 0; taken < marked_.size();) {
+        std::vector<GameObject*> round;
+        for (; taken < marked_.size(); ++taken) addSubtree(*marked_[taken], round);
+        inOrder(round);
+        std::erase_if(round, [](const GameObject* o) { return !o->life_->alive; });
+        for (GameObject* object : round) object->pendingDestroy_ = true;
+        for (GameObject* object : round) destroyNow(*object);
+        doomed.insert(doomed.end(), round.begin(), round.end());
+    }
     // Detach before freeing, so no surviving parent keeps a dangling child.
     for (GameObject* object : doomed) {
         Transform* parent = object->transform().parent();

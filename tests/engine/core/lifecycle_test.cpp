@@ -200,6 +200,37 @@ TEST_F(Lifecycle, EverythingMarkedGoesAtTheFrameEndInTheOrderItWasMade) {
     EXPECT_EQ(engine.scene().objects().size(), 2u);
 }
 
+// Takes another object down with it, as a holder does with what it holds.
+class TakesAlong : public Component {
+  public:
+    GameObject* other = nullptr;
+    void onDestroy() override { scene().destroy(*other); }
+};
+
+// An object destroyed from an onDestroy while the frame's removals run is told and gone
+// like the rest: its references read as gone and its surviving parent keeps no pointer
+// to it.
+TEST_F(Lifecycle, WhatAnOnDestroyDestroysIsToldAndLeavesNoTraceBehind) {
+    Recorder& holder = add("Holder");
+    Recorder& shelf = add("Shelf");
+    Recorder& held = add("Held");
+    held.transform().setParent(&shelf.transform());
+    holder.gameObject().add<TakesAlong>().other = &held.gameObject();
+    for (Recorder* r : {&holder, &shelf, &held}) r->journal = &journal;
+    const Ref<GameObject> heldRef(held.gameObject());
+    engine.step();
+    journal.clear();
+    engine.scene().destroy(holder.gameObject());
+    engine.step();
+    std::erase_if(journal, [](const std::string& line) { return line.ends_with(".update"); });
+    const std::vector<std::string> expected = {"Holder.onDisable", "Holder.onDestroy",
+                                               "Held.onDisable", "Held.onDestroy"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_FALSE(heldRef.alive());
+    EXPECT_TRUE(shelf.transform().children().empty());
+    EXPECT_EQ(engine.scene().objects().size(), 1u);
+}
+
 TEST_F(Lifecycle, EachMomentReachesTheComponentsWithCodeForItInCreationOrder) {
     GameObject& a = engine.scene().createObject("A");
     a.add<Updates>().journal = &journal;
