@@ -1,23 +1,17 @@
 // A model file of any bytes: refused with an AssetError or read as a model, then built
 // into a scene and its skins bent, its animations sampled across their length.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/model.h"
 #include "platform/model/gltf_model.h"
+#include "tests/fuzz/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                              ("velmora-fuzz-" + std::to_string(getpid()) + ".glb");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    }
+    static const std::filesystem::path file = velmora::fuzz::ownTemporaryPath(".glb");
+    velmora::fuzz::writeInput(file, data, size);
     try {
         const std::shared_ptr<velmora::Model> model = velmora::readGltfModel(file, "fuzzed");
         for (const auto& clip : model->animations) {

@@ -1,24 +1,18 @@
 // A preferences file of any bytes: read as empty with one warning or as its values,
 // and written back whole.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/engine.h"
 #include "platform/prefs/file_prefs.h"
+#include "tests/fuzz/input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("velmora-fuzz-prefs-" + std::to_string(getpid()));
+    static const std::filesystem::path folder = velmora::fuzz::ownTemporaryPath("-prefs");
     std::filesystem::create_directories(folder);
-    {
-        std::ofstream file(folder / velmora::FilePrefs::kFileName, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    }
+    velmora::fuzz::writeInput(folder / velmora::FilePrefs::kFileName, data, size);
     velmora::Log log;
     log.silence();
     velmora::FilePrefs prefs(folder, log);
