@@ -26,13 +26,25 @@ float largestScale(const Transform& t) {
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
 
+// A highlight's lobe as the lit shader draws it for a roughness: exp2(power (cos - 1))
+// times shine.
+struct Highlight {
+    float power;
+    float shine;
+};
+
+Highlight highlightOf(float roughness) {
+    const float rough = std::clamp(roughness, 0.0f, 1.0f);
+    const float power = std::exp2(11 * (1 - rough) + 1);
+    // exp(p (cos - 1)) as a power of 2.
+    return {power * 1.442695f, (1 - rough) * (1 - rough) * (power + 8) / 8};
+}
+
 // Whether some pixel of the material may show a highlight bright enough for the shader
 // to keep: its own test, with the roughness map at its smoothest and the base colour
 // unmapped.
 bool showsHighlights(const Material& m) {
-    const float rough = m.metallicRoughnessMap ? 0 : std::clamp(m.roughness, 0.0f, 1.0f);
-    const float power = std::exp2(11 * (1 - rough) + 1);
-    const float shine = (1 - rough) * (1 - rough) * (power + 8) / 8;
+    const float shine = highlightOf(m.metallicRoughnessMap ? 0 : m.roughness).shine;
     const Vec3 colour = linear(m.color);
     const float brightest = std::max({colour.r, colour.g, colour.b});
     const float metal = std::clamp(m.metallic, 0.0f, 1.0f);
@@ -45,15 +57,16 @@ ScenePass::ScenePass() = default;
 
 ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) {
     const auto u = [this](const char* name) { return program.uniform(name); };
-    at = {u("model"),        u("normalMatrix"),     u("viewProjection"),
-          u("shadowMatrix"), u("textureTransform"), u("mapping"),
-          u("objectScale"),  u("cameraPosition"),   u("color"),
-          u("emission"),     u("baseMap"),          u("normalMap"),
-          u("surfaceMap"),   u("emissionMap"),      u("shadowMap"),
-          u("normalScale"),  u("roughness"),        u("metallic"),
-          u("ambient"),      u("lightPosition"),    u("lightAxis"),
-          u("lightColor"),   u("lightCone"),        u("fogMode"),
-          u("fogColor"),     u("fogParameters")};
+    at = {u("model"),         u("normalMatrix"),     u("viewProjection"),
+          u("shadowMatrix"),  u("textureTransform"), u("mapping"),
+          u("objectScale"),   u("cameraPosition"),   u("color"),
+          u("emission"),      u("baseMap"),          u("normalMap"),
+          u("surfaceMap"),    u("emissionMap"),      u("shadowMap"),
+          u("normalScale"),   u("roughness"),        u("metallic"),
+          u("ambient"),       u("lightPosition"),    u("lightAxis"),
+          u("lightColor"),    u("lightCone"),        u("fogMode"),
+          u("fogColor"),      u("fogParameters"),    u("highlightPower"),
+          u("highlightShine")};
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
@@ -255,13 +268,19 @@ int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
                           const Renderer& settings) const {
     const Material& m = d.renderer->material;
     const auto when = [](bool on, int bit) { return on ? bit : 0; };
+    const bool shadowed = lamps.count > 0 && lamps.index[0] == shadowLamp_;
+    const auto isSpot = [&](int slot) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(lamps.index[static_cast<size_t>(slot)])];
+        return lamp.light->type == LightType::Spot;
+    };
+    bool spots = false;
+    for (int i = shadowed ? 1 : 0; i < lamps.count; ++i) spots = spots || isSpot(i);
     return when(static_cast<bool>(m.mainTexture), kBaseMap) |
            when(static_cast<bool>(m.normalMap), kNormalMap) |
            when(static_cast<bool>(m.metallicRoughnessMap), kSurfaceMap) |
            when(static_cast<bool>(m.emissionMap), kEmissionMap) |
            when(lamps.count > 0 && showsHighlights(m), kHighlights) |
-           when(settings.fog().enabled, kFog) |
-           when(lamps.count > 0 && lamps.index[0] == shadowLamp_, kShadowed) |
+           when(settings.fog().enabled, kFog) | when(shadowed, kShadowed) | when(spots, kSpots) |
            lamps.count * kPerLamp;
 }
 
@@ -332,6 +351,9 @@ void ScenePass::drawItem(const Item& item, const Camera& camera, const Renderer&
     p.set(at.normalScale, m.normalScale);
     p.set(at.roughness, m.roughness);
     p.set(at.metallic, m.metallic);
+    const Highlight highlight = highlightOf(m.roughness);
+    p.set(at.highlightPower, highlight.power);
+    p.set(at.highlightShine, highlight.shine);
     const auto bindMap = [&](const Asset<Texture>& map, int unit, TexelMeaning meaning) {
         if (map) textures.bind(map.shared(), unit, meaning);
     };

@@ -22,21 +22,32 @@ enum Feature : int {
     kNormalMap = 2,
     kSurfaceMap = 4,  // roughness and metal
     kEmissionMap = 8,
-    kHighlights = 16,  // a surface smooth enough to show the lamps' highlights
+    kHighlights = 16,  // a surface smooth enough to show its first lamp's highlight
     kFog = 32,
-    kShadowed = 64,  // the first lamp is the one with the shadow map
+    kShadowed = 64,  // the first lamp is a spot with the shadow map
+    // A lamp other than a shadowed first one is a spot: every lamp is put through the
+    // cone's sums. Without, only the shadowed spot is, and point lamps skip them.
+    kSpots = 128,
 };
 // The number of lamps counts in steps of this above the bits, so that the shader's loop
 // over them has a fixed length and reads their settings from fixed places.
-inline constexpr int kPerLamp = 128;
+inline constexpr int kPerLamp = 256;
 inline constexpr int kFeatureCombinations = kPerLamp * (kMaxLightsPerObject + 1);
 
 inline int lampsIn(int features) {
     return features / kPerLamp;
 }
-// Highlights and shadows come from lamps: without one they are never asked for.
+// Highlights, shadows and spots come from lamps: without one they are never asked for;
+// a single lamp that is the shadowed spot leaves none to be another spot.
 inline bool possible(int features) {
-    return lampsIn(features) > 0 || (features & (kHighlights | kShadowed)) == 0;
+    const int lamps = lampsIn(features);
+    if (lamps == 0) return (features & (kHighlights | kShadowed | kSpots)) == 0;
+    return lamps > 1 || (features & (kShadowed | kSpots)) != (kShadowed | kSpots);
+}
+// How many of the first lamps go through the cone's sums.
+inline int conesIn(int features) {
+    if (features & kSpots) return lampsIn(features);
+    return (features & kShadowed) ? 1 : 0;
 }
 
 inline constexpr const char* kVertex = R"(layout(location = 0) in vec3 position;
@@ -94,6 +105,10 @@ uniform sampler2DShadow shadowMap;
 uniform float normalScale;
 uniform float roughness;
 uniform float metallic;
+// Without a surface map, the highlight's sharpness (as a power of 2 per unit of the
+// cosine) and brightness from the material's roughness, worked out once for the draw.
+uniform float highlightPower;
+uniform float highlightShine;
 uniform vec3 ambient;
 // Every kind of lamp goes through the same sums, so that a pixel pays for one kind
 // only: a directional lamp is one "at" its direction (w 0) with no falloff, and a lamp
@@ -107,11 +122,27 @@ uniform vec3 fogColor;
 uniform vec3 fogParameters;                   // density, start, end
 out vec4 fragment;
 
-// Bright near the lamp, falling smoothly to nothing at its range (x2 the squared
-// distance over the squared range).
-float falloff(float x2) {
-    float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
-    return window * window / (1.0 + 10.0 * x2);
+// What lamp i gives a surface facing n, before its colour, and the unit way l to it.
+// Bright near the lamp, falling smoothly to nothing at its range: with x2 the squared
+// distance over the squared range, (1 - x2^2)^2 / (1 + 10 x2); the division is shared
+// with the one that makes the way to the lamp a unit.
+float lampStrength(int i, vec3 n, out vec3 l) {
+    vec3 toLight = lightPosition[i].xyz - worldPosition * lightPosition[i].w;
+    float squared = max(dot(toLight, toLight), 1e-8);
+    float x2 = squared * lightAxis[i].w;
+    float window = max(1.0 - x2 * x2, 0.0);
+    float damping = 1.0 + 10.0 * x2;
+    float perDistance = 1.0 / (sqrt(squared) * damping);
+    l = toLight * (damping * perDistance);
+    return window * window * perDistance * max(dot(n, toLight), 0.0);
+}
+
+// A spot's brightness across its cone, for the unit way l to it: full in the core,
+// nothing past the edge (nor behind the lamp).
+float cone(int i, vec3 l) {
+    float edge = clamp(dot(-l, lightAxis[i].xyz) * lightCone[i].x + lightCone[i].y, 0.0, 1.0);
+    edge *= edge * (3.0 - 2.0 * edge);
+    return edge * edge;
 }
 
 float fogFactor(float distance) {
@@ -121,13 +152,6 @@ float fogFactor(float distance) {
     }
     float d = fogParameters.x * distance;
     return fogMode == 1 ? exp(-d) : exp(-d * d);
-}
-
-float lit() {
-    vec3 p = shadowPosition.xyz / shadowPosition.w;
-    if (shadowPosition.w <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0))))
-        return 1.0;
-    return texture(shadowMap, p);
 }
 
 // The normal map's tilt, in a frame taken from how position and texture coordinates
@@ -166,54 +190,59 @@ void main() {
     n = mappedNormal(n);
 #endif
     float metal = metallic;
-#ifdef HIGHLIGHTS
-    float rough = roughness;
-#endif
 #ifdef SURFACE_MAP
     vec4 surface = texture(surfaceMap, textureUv);
     metal *= surface.b;
-#ifdef HIGHLIGHTS
-    rough *= surface.g;
-#endif
 #endif
     vec3 diffuseColour = base.rgb * (1.0 - metal);
 #ifdef HIGHLIGHTS
     vec3 specularColour = mix(vec3(0.04), base.rgb, metal);
-    rough = clamp(rough, 0.0, 1.0);
+#ifdef SURFACE_MAP
+    float rough = clamp(roughness * surface.g, 0.0, 1.0);
     float power = exp2(11.0 * (1.0 - rough) + 1.0);
     // A rough surface spreads its highlight into the diffuse light; a lamp held at the eye
     // would otherwise give every wall facing it a sheen.
     float shine = (1.0 - rough) * (1.0 - rough) * (power + 8.0) / 8.0;
     // Too faint a highlight to see is left out, as a material without highlights is.
     if (shine * max(specularColour.r, max(specularColour.g, specularColour.b)) <= 0.01) shine = 0.0;
-    vec3 toEye = normalize(cameraPosition - worldPosition);
+    power *= 1.442695;
+#else
+    float power = highlightPower;
+    float shine = highlightShine;
 #endif
-#ifdef SHADOWED
-    float unshadowed = lit();
+    vec3 toEye = normalize(cameraPosition - worldPosition);
+    vec3 highlight = vec3(0.0);
 #endif
 
-    vec3 light = ambient * diffuseColour;
+    // The lamps' light on the diffuse colour, which multiplies their sum once.
+    vec3 received = ambient;
     // A software renderer runs both sides of every branch, so the lamps are summed
-    // without any: what a lamp does not reach gets a strength of nothing.
+    // without any: what a lamp does not reach gets a strength of nothing. The loop has a
+    // fixed length, so the tests of i are settled when the shader is built.
     for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLight = lightPosition[i].xyz - worldPosition * lightPosition[i].w;
-        float squared = max(dot(toLight, toLight), 1e-8);
-        vec3 l = toLight * inversesqrt(squared);
-        float edge = clamp(dot(-l, lightAxis[i].xyz) * lightCone[i].x + lightCone[i].y, 0.0, 1.0);
-        edge *= edge * (3.0 - 2.0 * edge);
-        float strength = falloff(squared * lightAxis[i].w) * edge * edge * max(dot(n, l), 0.0);
+        vec3 l;
+        float strength = lampStrength(i, n, l);
+        if (i < CONES) strength *= cone(i, l);
 #ifdef SHADOWED
-        if (i == 0) strength *= unshadowed;
+        // The shadow map's view holds the whole cone, so what falls outside the map (or
+        // behind the lamp, or past its range) is already dark; clamping at the map's edge
+        // keeps those fetches inside it.
+        if (i == 0) strength *= textureProj(shadowMap, shadowPosition);
 #endif
-        vec3 reflected = diffuseColour;
+        vec3 lamp = lightColor[i] * strength;
+        received += lamp;
 #ifdef HIGHLIGHTS
+        // The first lamp's highlight only: the flashlight's, or that of the lamp the
+        // object lies deepest in. The dim room lamps' own are too faint to see beside it.
         // A lobe of exp(power (cos - 1)) is the power of the cosine near its peak, for
         // one exponential instead of a power's two.
-        vec3 h = normalize(l + toEye);
-        reflected += specularColour * (shine * exp2(power * 1.442695 * (dot(n, h) - 1.0)));
+        if (i == 0) highlight = lamp * (shine * exp2(power * (dot(n, normalize(l + toEye)) - 1.0)));
 #endif
-        light += lightColor[i] * strength * reflected;
     }
+    vec3 light = received * diffuseColour;
+#ifdef HIGHLIGHTS
+    light += highlight * specularColour;
+#endif
 #ifdef EMISSION_MAP
     vec3 glow = emission * texture(emissionMap, textureUv).rgb;
 #else
@@ -235,7 +264,8 @@ void main() {
 inline ShaderPair litShaders(int features) {
     const auto on = [features](int bit) { return (features & bit) != 0; };
     return {"lit " + std::to_string(features), kVertex,
-            "#define LAMPS " + std::to_string(lampsIn(features)) + "\n" +
+            "#define LAMPS " + std::to_string(lampsIn(features)) + "\n#define CONES " +
+                std::to_string(conesIn(features)) + "\n" +
                 withSwitches({{"BASE_MAP", on(kBaseMap)},
                               {"NORMAL_MAP", on(kNormalMap)},
                               {"SURFACE_MAP", on(kSurfaceMap)},

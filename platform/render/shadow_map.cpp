@@ -1,5 +1,6 @@
 #include "platform/render/shadow_map.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/render/view.h"
@@ -38,14 +39,15 @@ ShadowMap::ShadowMap()
 
 Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
                        RenderStats& stats) {
-    const float fieldOfView = std::clamp(light.spotAngle, 1.0f, 170.0f) * kDegToRad;
+    // The whole cone, so that the lit shader need not test for points outside the map.
+    const float cosHalfAngle = coneCosines(light).x;
+    const float fieldOfView = 2 * std::acos(cosHalfAngle);
     const Mat4 viewProjection =
         glm::perspective(fieldOfView, 1.0f, kNear, std::max(light.range, kNear * 2)) *
         viewMatrixFrom(light.transform().position(), light.transform().rotation());
     const Frustum frustum(viewProjection);
     const Vec3 apex = light.transform().position();
     const Vec3 axis = light.transform().forward();
-    const float cosHalfAngle = coneCosines(light).x;
     // What stands outside the cone is never lit, so shadows nothing the light reaches.
     inBeam_.clear();
     for (const Drawable& d : drawables) {

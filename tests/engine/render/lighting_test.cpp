@@ -98,9 +98,10 @@ TEST_F(Lighting, TheShadowFollowsWhenTheCasterOrTheLampMoves) {
 }
 
 // Every kind of lamp goes through the same sums in the shader: each must still light
-// what it reaches and nothing else. A wall fills the view 4.5 ahead; its middle and a
-// point 3 to the right of it (x = 1055 on the screen), outside a small lamp's range and a
-// narrow spot's cone.
+// what it reaches and nothing else, with or without the shadow map, and beside the
+// shadowed flashlight (which shines away from the wall here). A wall fills the view 4.5
+// ahead; its middle and a point 3 to the right of it (x = 1055 on the screen), outside a
+// small lamp's range and a narrow spot's cone.
 TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
     const Vec3 here{0, 0, 0}, towardWall{0, 0, 0}, away{0, 180, 0};
     const struct {
@@ -109,6 +110,8 @@ TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
         float range;
         Vec3 position, angles;
         bool middleLit, sideLit;
+        bool shadows = false;
+        bool besideTheFlashlight = false;
     } cases[] = {
         {"a directional lamp", LightType::Directional, 1, here, towardWall, true, true},
         {"a directional lamp shining away", LightType::Directional, 1, here, away, false, false},
@@ -122,6 +125,21 @@ TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
          false},
         {"a spot", LightType::Spot, 20, here, towardWall, true, false},
         {"a spot shining away", LightType::Spot, 20, here, away, false, false},
+        {"a shadowed spot", LightType::Spot, 20, here, towardWall, true, false, true},
+        {"a shadowed spot shining away", LightType::Spot, 20, here, away, false, false, true},
+        {"a shadowed spot short of the wall", LightType::Spot, 4, here, towardWall, false, false,
+         true},
+        {"a spot beside the flashlight", LightType::Spot, 20, here, towardWall, true, false, false,
+         true},
+        {"a point lamp beside the flashlight",
+         LightType::Point,
+         2,
+         {0, 0, 4},
+         towardWall,
+         true,
+         false,
+         false,
+         true},
     };
     load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Wall
     position: [0, 0, 5]
@@ -129,11 +147,16 @@ TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
     components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
   - name: Lamp
     components: [Light: {spotAngle: 30}]
+  - name: Flashlight
+    rotation: [0, 180, 0]
+    components: [Light: {type: 2, range: 20, spotAngle: 60, shadows: true}]
 )")
              .c_str());
     for (const auto& c : cases) {
+        get<Light>("@Flashlight").intensity = c.besideTheFlashlight ? 3 : 0;
         Light& lamp = get<Light>("@Lamp");
         lamp.type = c.type;
+        lamp.shadows = c.shadows;
         lamp.range = c.range;
         lamp.transform().setPosition(c.position);
         lamp.transform().setEulerAngles(c.angles);
@@ -144,6 +167,46 @@ TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
         if (c.middleLit && !c.sideLit) {
             EXPECT_EQ(side, 0) << c.what << " reaches too far";
         }
+    }
+}
+
+// A dark smooth wall facing the eye, lit from the eye: its lamp's highlight shines back
+// from the middle of the view, whether the lamp is a point lamp or the shadowed
+// flashlight, and whether the smoothness is the material's own or read from a surface map.
+TEST_F(Lighting, ASmoothSurfaceShowsItsLampsHighlight) {
+    const struct {
+        const char* what;
+        LightType type;
+        bool shadows;
+        bool surfaceMap;
+    } cases[] = {{"a point lamp", LightType::Point, false, false},
+                 {"the shadowed flashlight", LightType::Spot, true, false},
+                 {"a point lamp on a surface map", LightType::Point, false, true},
+                 {"the shadowed flashlight on a surface map", LightType::Spot, true, true}};
+    load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Wall
+    position: [0, 0, 5]
+    scale: [20, 20, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {color: [0.2, 0.2, 0.2]}]
+  - name: Lamp
+    components: [Light: {range: 20, spotAngle: 60, intensity: 0.3}]
+)")
+             .c_str());
+    auto white = std::make_shared<Texture>();
+    white->width = white->height = 2;
+    white->rgba.assign(16, 255);
+    Material& wall = get<MeshRenderer>("@Wall").material;
+    for (const auto& c : cases) {
+        Light& lamp = get<Light>("@Lamp");
+        lamp.type = c.type;
+        lamp.shadows = c.shadows;
+        wall.metallicRoughnessMap =
+            c.surfaceMap ? Asset<Texture>{white, "smooth"} : Asset<Texture>{};
+        wall.roughness = 1;
+        const int rough = pixel(picture(), 640, 360).brightness();
+        wall.roughness = 0.1f;
+        const int smooth = pixel(picture(), 640, 360).brightness();
+        EXPECT_GT(rough, 5) << c.what << " leaves the wall dark";
+        EXPECT_GT(smooth, rough + 100) << c.what << ": no highlight";
     }
 }
 
