@@ -277,6 +277,7 @@ int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
     for (int i = shadowed ? 1 : 0; i < lamps.count; ++i) spots = spots || isSpot(i);
     return when(static_cast<bool>(m.mainTexture), kBaseMap) |
            when(static_cast<bool>(m.normalMap), kNormalMap) |
+           when(m.normalMap && m.mapping != TextureMapping::Uv, kProjectedFrame) |
            when(static_cast<bool>(m.metallicRoughnessMap), kSurfaceMap) |
            when(static_cast<bool>(m.emissionMap), kEmissionMap) |
            when(lamps.count > 0 && showsHighlights(m), kHighlights) |

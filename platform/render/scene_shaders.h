@@ -28,18 +28,23 @@ enum Feature : int {
     // A lamp other than a shadowed first one is a spot: every lamp is put through the
     // cone's sums. Without, only the shadowed spot is, and point lamps skip them.
     kSpots = 128,
+    // The normal map's frame is the projection's axes, known when the vertex is placed,
+    // instead of one worked out per pixel from how the texture slides across the screen.
+    kProjectedFrame = 256,
 };
 // The number of lamps counts in steps of this above the bits, so that the shader's loop
 // over them has a fixed length and reads their settings from fixed places.
-inline constexpr int kPerLamp = 256;
+inline constexpr int kPerLamp = 512;
 inline constexpr int kFeatureCombinations = kPerLamp * (kMaxLightsPerObject + 1);
 
 inline int lampsIn(int features) {
     return features / kPerLamp;
 }
 // Highlights, shadows and spots come from lamps: without one they are never asked for;
-// a single lamp that is the shadowed spot leaves none to be another spot.
+// a single lamp that is the shadowed spot leaves none to be another spot. The projected
+// frame is the normal map's.
 inline bool possible(int features) {
+    if ((features & kProjectedFrame) && !(features & kNormalMap)) return false;
     const int lamps = lampsIn(features);
     if (lamps == 0) return (features & (kHighlights | kShadowed | kSpots)) == 0;
     return lamps > 1 || (features & (kShadowed | kSpots)) != (kShadowed | kSpots);
@@ -64,23 +69,50 @@ out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 textureUv;
 out vec4 shadowPosition;
+#ifdef PROJECTED_FRAME
+flat out vec3 alongU;  // the normal map's frame: the ways its coordinates grow on the surface
+flat out vec3 alongV;
+#endif
 invariant gl_Position;  // as in the depth pass, whose depths this must meet exactly
 
-// The two coordinates across the axis the surface faces most.
-vec2 projected(vec3 p, vec3 n) {
+// The two axes across the one the surface faces most, along which the projected
+// coordinates grow.
+mat2x3 projectionAxes(vec3 n) {
     vec3 a = abs(n);
-    if (a.x >= a.y && a.x >= a.z) return vec2(n.x > 0.0 ? -p.z : p.z, p.y);
-    if (a.y >= a.z) return vec2(p.x, n.y > 0.0 ? p.z : -p.z);
-    return vec2(n.z > 0.0 ? p.x : -p.x, p.y);
+    if (a.x >= a.y && a.x >= a.z) return mat2x3(0.0, 0.0, n.x > 0.0 ? -1.0 : 1.0, 0.0, 1.0, 0.0);
+    if (a.y >= a.z) return mat2x3(1.0, 0.0, 0.0, 0.0, 0.0, n.y > 0.0 ? 1.0 : -1.0);
+    return mat2x3(n.z > 0.0 ? 1.0 : -1.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 }
+
+#ifdef PROJECTED_FRAME
+// The world directions in which the picture's coordinates grow, along the surface, the
+// longer of the two of length 1: the frame the screen's derivatives would find.
+void frameFrom(mat2x3 axes) {
+    // A box's axes are its own, turned and stretched as the object is.
+    mat2x3 g = mapping == 1 ? normalMatrix * mat2x3(objectScale * axes[0], objectScale * axes[1])
+                            : axes;
+    // The second coordinate is flipped below, to run down the picture.
+    g[0] *= textureTransform.x;
+    g[1] *= -textureTransform.y;
+    vec3 n = normalize(worldNormal);
+    g[0] -= n * dot(n, g[0]);
+    g[1] -= n * dot(n, g[1]);
+    float scale = inversesqrt(max(max(dot(g[0], g[0]), dot(g[1], g[1])), 1e-20));
+    alongU = g[0] * scale;
+    alongV = g[1] * scale;
+}
+#endif
 
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
     worldNormal = normalMatrix * normal;
-    vec2 st = mapping == 0 ? uv
-            : mapping == 1 ? projected(position * objectScale, normal)
-                           : projected(world.xyz, worldNormal);
+    mat2x3 axes = projectionAxes(mapping == 1 ? normal : worldNormal);
+    vec3 projectedPoint = mapping == 1 ? position * objectScale : world.xyz;
+    vec2 st = mapping == 0 ? uv : projectedPoint * axes;
+#ifdef PROJECTED_FRAME
+    frameFrom(axes);
+#endif
     st = st * textureTransform.xy + textureTransform.zw;
     // Mesh coordinates start at the picture's bottom left; pictures are stored top row first.
     textureUv = vec2(st.x, 1.0 - st.y);
@@ -94,6 +126,10 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 textureUv;
 in vec4 shadowPosition;
+#ifdef PROJECTED_FRAME
+flat in vec3 alongU;
+flat in vec3 alongV;
+#endif
 uniform vec3 cameraPosition;
 uniform vec4 color;     // linear
 uniform vec3 emission;  // linear
@@ -154,9 +190,10 @@ float fogFactor(float distance) {
     return fogMode == 1 ? exp(-d) : exp(-d * d);
 }
 
-// The normal map's tilt, in a frame taken from how position and texture coordinates
-// change across the screen, so meshes need no tangents.
-vec3 mappedNormal(vec3 n) {
+#ifndef PROJECTED_FRAME
+// A frame taken from how position and texture coordinates change across the screen, so
+// meshes need no tangents.
+mat2x3 frameFromDerivatives(vec3 n) {
     vec3 dpx = dFdx(worldPosition);
     vec3 dpy = dFdy(worldPosition);
     vec2 dtx = dFdx(textureUv);
@@ -165,11 +202,24 @@ vec3 mappedNormal(vec3 n) {
     vec3 px = cross(n, dpx);
     vec3 t = py * dtx.x + px * dty.x;
     vec3 b = py * dtx.y + px * dty.y;
-    float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+    // The view flips z, so the screen's right and up cross to point away from the eye,
+    // which turns both of these round: the scale turns them back.
+    float scale = -inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+    return mat2x3(t * scale, b * scale);
+}
+#endif
+
+// The normal map's tilt in the frame of the picture's two coordinates on the surface.
+vec3 mappedNormal(vec3 n) {
+#ifdef PROJECTED_FRAME
+    mat2x3 frame = mat2x3(alongU, alongV);
+#else
+    mat2x3 frame = frameFromDerivatives(n);
+#endif
     vec3 m = texture(normalMap, textureUv).xyz * 2.0 - 1.0;
     // Green points up the picture; our second coordinate runs down it.
     m.xy *= vec2(normalScale, -normalScale);
-    return normalize(t * scale * m.x + b * scale * m.y + n * m.z);
+    return normalize(frame * m.xy + n * m.z);
 }
 
 // A filmic curve (a fit of the ACES reference): a soft toe that keeps the dark dark and a
@@ -263,7 +313,8 @@ void main() {
 // The program of one variant (Feature bits).
 inline ShaderPair litShaders(int features) {
     const auto on = [features](int bit) { return (features & bit) != 0; };
-    return {"lit " + std::to_string(features), kVertex,
+    return {"lit " + std::to_string(features),
+            withSwitches({{"PROJECTED_FRAME", on(kProjectedFrame)}}, kVertex),
             "#define LAMPS " + std::to_string(lampsIn(features)) + "\n#define CONES " +
                 std::to_string(conesIn(features)) + "\n" +
                 withSwitches({{"BASE_MAP", on(kBaseMap)},
@@ -272,7 +323,8 @@ inline ShaderPair litShaders(int features) {
                               {"EMISSION_MAP", on(kEmissionMap)},
                               {"HIGHLIGHTS", on(kHighlights)},
                               {"FOG", on(kFog)},
-                              {"SHADOWED", on(kShadowed)}},
+                              {"SHADOWED", on(kShadowed)},
+                              {"PROJECTED_FRAME", on(kProjectedFrame)}},
                              kFragment)};
 }
 

@@ -1,9 +1,10 @@
 // The flashlight's shadow, what glows, the player's brightness and render scale, the
-// hurt blur and projected textures, read back from offscreen pictures.
+// hurt blur, projected textures and their normal maps, read back from offscreen pictures.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/mesh.h"
 #include "engine/render.h"
 #include "tests/engine/render/drawing_engine.h"
 
@@ -335,6 +336,144 @@ TEST_F(Lighting, ABoxMappedTextureRepeatsByLengthNotByFace) {
     const int stretched = stripeEdges(picture(), 0, 1280);
     EXPECT_EQ(stretched, 1);
     EXPECT_GE(boxMapped, 8);
+}
+
+// One texel everywhere, as a normal map stores it.
+std::shared_ptr<Texture> evenNormals(std::uint8_t x, std::uint8_t y, std::uint8_t z) {
+    auto picture = std::make_shared<Texture>();
+    picture->width = picture->height = 2;
+    for (int i = 0; i < 4; ++i) picture->rgba.insert(picture->rgba.end(), {x, y, z, 255});
+    return picture;
+}
+
+// A lamp and a surface before the eye, placed by the test.
+constexpr const char* kLampAndSurface = R"(
+  - name: Lamp
+    components: [Light: {type: 1, range: 30, intensity: 0.5}]
+  - name: Surface
+    components: [MeshFilter: {mesh: quad}, MeshRenderer: {roughness: 1}]
+)";
+
+// A mesh's normal map, whose frame comes from how its coordinates slide across the screen:
+// a bump leaning to the picture's right or up looks brighter with the lamp on that side of
+// a quad before the eye (its picture's right is the world's +x, its top +y), darker with
+// the lamp across from it.
+TEST_F(Lighting, AMeshsNormalMapLeansItsBumpsTheWayThePictureSays) {
+    const struct {
+        const char* what;
+        std::uint8_t x, y;  // the map's texel
+        Vec3 lamp;
+        bool brighter;
+    } cases[] = {
+        {"leaning right, lamp right", 200, 128, {2.5f, 0, 2.5f}, true},
+        {"leaning right, lamp left", 200, 128, {-2.5f, 0, 2.5f}, false},
+        {"leaning up, lamp above", 128, 200, {0, 2.5f, 2.5f}, true},
+        {"leaning up, lamp below", 128, 200, {0, -2.5f, 2.5f}, false},
+    };
+    load((std::string(testing::kDarkSceneWithEye) + kLampAndSurface).c_str());
+    drawing.get()->object("@Surface").transform().setPosition({0, 0, 3});
+    drawing.get()->object("@Surface").transform().setLocalScale({3, 3, 1});
+    Material& material = get<MeshRenderer>("@Surface").material;
+    for (const auto& c : cases) {
+        drawing.get()->object("@Lamp").transform().setPosition(c.lamp);
+        material.normalMap = {evenNormals(128, 128, 255), "flat"};
+        const double flat = testing::meanBrightness(picture());
+        material.normalMap = {evenNormals(c.x, c.y, 200), "leaning"};
+        const double leaning = testing::meanBrightness(picture());
+        if (c.brighter) {
+            EXPECT_GT(leaning, flat * 1.1) << c.what;
+        } else {
+            EXPECT_LT(leaning, flat * 0.9) << c.what;
+        }
+    }
+}
+
+// Where a projected mapping puts a point of a surface: the two coordinates across the
+// axis the surface faces most.
+Vec2 projectedCoordinates(Vec3 p, Vec3 n) {
+    const Vec3 a = glm::abs(n);
+    if (a.x >= a.y && a.x >= a.z) return {n.x > 0 ? -p.z : p.z, p.y};
+    if (a.y >= a.z) return {p.x, n.y > 0 ? p.z : -p.z};
+    return {n.z > 0 ? p.x : -p.x, p.y};
+}
+
+// The mesh with its own coordinates laid where the projection lays them, so that drawn
+// with them its normal map takes its frame from the screen.
+std::shared_ptr<Mesh> withProjectedUvs(const Mesh& mesh, const Transform& t,
+                                       TextureMapping mapping) {
+    auto laid = std::make_shared<Mesh>(mesh);
+    const Mat4 model = t.localToWorld();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    laid->uvs.clear();
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 p = mesh.positions[i], n = mesh.normals[i];
+        laid->uvs.push_back(mapping == TextureMapping::Box
+                                ? projectedCoordinates(p * t.lossyScale(), n)
+                                : projectedCoordinates(Vec3(model * Vec4(p, 1)), normalMatrix * n));
+    }
+    return laid;
+}
+
+// The mean brightness difference of 8 x 8 blocks of two pictures.
+double blockDifference(const Texture& a, const Texture& b) {
+    double sum = 0;
+    int blocks = 0;
+    for (int y = 0; y + 8 <= a.height; y += 8) {
+        for (int x = 0; x + 8 <= a.width; x += 8) {
+            int difference = 0;
+            for (int dy = 0; dy < 8; ++dy) {
+                for (int dx = 0; dx < 8; ++dx) {
+                    difference += pixel(a, x + dx, y + dy).brightness() -
+                                  pixel(b, x + dx, y + dy).brightness();
+                }
+            }
+            sum += std::abs(difference) / 64.0;
+            ++blocks;
+        }
+    }
+    return sum / blocks;
+}
+
+// A box or plane mapped by projection takes its normal map's frame from the projection's
+// axes, not from the screen: the bumps must lean as the screen's frame leans them on the
+// same coordinates, on every face of a box turned and stretched, and on world-projected
+// floors and walls, whatever the texture's scale.
+TEST_F(Lighting, ProjectedNormalMapsLeanAsTheScreensFrameLeansThem) {
+    using enum TextureMapping;
+    const struct {
+        const char* what;
+        const char* mesh;
+        TextureMapping mapping;
+        Vec3 position, rotation, scale;
+        Vec2 textureScale;
+    } cases[] = {
+        {"front, right, top", "box", Box, {0, -0.3f, 4}, {30, 40, 0}, {1.6f, 1, 2.2f}, {1, 1}},
+        {"back, left, bottom", "box", Box, {0, 0.3f, 4}, {-30, 220, 0}, {2.2f, 1.3f, 1}, {2, 0.5f}},
+        {"world floor", "plane", World, {0, -1.2f, 6}, {0, 30, 0}, {1, 1, 1}, {0.5f, 2}},
+        {"world wall, turned", "box", World, {0, 0, 5}, {0, 25, 0}, {7, 5, 0.2f}, {1, -1}},
+    };
+    load((std::string(testing::kDarkSceneWithEye) + kLampAndSurface).c_str());
+    drawing.get()->object("@Lamp").transform().setPosition({-2, 2, 0});
+    Transform& surface = drawing.get()->object("@Surface").transform();
+    MeshFilter& filter = get<MeshFilter>("@Surface");
+    Material& material = get<MeshRenderer>("@Surface").material;
+    for (const auto& c : cases) {
+        surface.setPosition(c.position);
+        surface.setEulerAngles(c.rotation);
+        surface.setLocalScale(c.scale);
+        filter.mesh = {makeBuiltinMesh(c.mesh), c.mesh};
+        material.mapping = c.mapping;
+        material.mainTextureScale = c.textureScale;
+        material.normalMap = {evenNormals(128, 128, 255), "flat"};
+        const Texture flat = picture();
+        material.normalMap = {evenNormals(210, 70, 170), "leaning"};
+        const Texture projected = picture();
+        filter.mesh = {withProjectedUvs(*filter.mesh, surface, c.mapping), "laid"};
+        material.mapping = TextureMapping::Uv;
+        const Texture fromTheScreen = picture();
+        EXPECT_GT(blockDifference(projected, flat), 4) << c.what << ": the bumps do not show";
+        EXPECT_LT(blockDifference(projected, fromTheScreen), 0.5) << c.what;
+    }
 }
 
 TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge) {
