@@ -21,6 +21,22 @@ Vec3 linear(Color c) {
     return {linear(c.r), linear(c.g), linear(c.b)};
 }
 
+// The shader's terms of how clear the air is with distance, for the kind of fog.
+Vec4 fogTerms(const FogSettings& fog) {
+    constexpr float kLog2E = 1.442695f;
+    switch (fog.mode) {
+        case FogMode::Linear: {
+            const float span = std::max(fog.endDistance - fog.startDistance, 1e-4f);
+            return {fog.endDistance / span, 1 / span, 0, 0};
+        }
+        case FogMode::Exponential:
+            return {1, 0, fog.density * kLog2E, 0};
+        case FogMode::ExponentialSquared:
+            return {1, 0, 0, fog.density * fog.density * kLog2E};
+    }
+    return {1, 0, 0, 0};
+}
+
 float largestScale(const Transform& t) {
     const Vec3 s = t.lossyScale();
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
@@ -57,16 +73,15 @@ ScenePass::ScenePass() = default;
 
 ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) {
     const auto u = [this](const char* name) { return program.uniform(name); };
-    at = {u("model"),         u("normalMatrix"),     u("viewProjection"),
-          u("shadowMatrix"),  u("textureTransform"), u("mapping"),
-          u("objectScale"),   u("cameraPosition"),   u("color"),
-          u("emission"),      u("baseMap"),          u("normalMap"),
-          u("surfaceMap"),    u("emissionMap"),      u("shadowMap"),
-          u("normalScale"),   u("roughness"),        u("metallic"),
-          u("ambient"),       u("lightPosition"),    u("lightAxis"),
-          u("lightColor"),    u("lightCone"),        u("fogMode"),
-          u("fogColor"),      u("fogParameters"),    u("highlightPower"),
-          u("highlightShine")};
+    at = {u("model"),        u("normalMatrix"),     u("viewProjection"),
+          u("shadowMatrix"), u("textureTransform"), u("mapping"),
+          u("objectScale"),  u("cameraPosition"),   u("color"),
+          u("emission"),     u("baseMap"),          u("normalMap"),
+          u("surfaceMap"),   u("emissionMap"),      u("shadowMap"),
+          u("normalScale"),  u("roughness"),        u("metallic"),
+          u("ambient"),      u("lightPosition"),    u("lightAxis"),
+          u("lightColor"),   u("lightCone"),        u("fogColor"),
+          u("fogTerms"),     u("highlightPower"),   u("highlightShine")};
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
@@ -307,10 +322,8 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     p.set(at.emissionMap, kEmissionUnit);
     p.set(at.shadowMap, kShadowUnit);
     const FogSettings& fog = settings.fog();
-    const int mode = fog.mode == FogMode::Linear ? 0 : fog.mode == FogMode::Exponential ? 1 : 2;
-    p.set(at.fogMode, mode);
     p.set(at.fogColor, linear(fog.color));
-    p.set(at.fogParameters, Vec3{fog.density, fog.startDistance, fog.endDistance});
+    p.set(at.fogTerms, fogTerms(fog));
     lit.view = view_;
     lit.uploaded = {};
 }

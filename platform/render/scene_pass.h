@@ -69,7 +69,7 @@ class ScenePass {
             GLint cameraPosition, color, emission, baseMap, normalMap, surfaceMap, emissionMap,
                 shadowMap, normalScale, roughness, metallic;
             GLint ambient, lightPosition, lightAxis, lightColor, lightCone;
-            GLint fogMode, fogColor, fogParameters, highlightPower, highlightShine;
+            GLint fogColor, fogTerms, highlightPower, highlightShine;
         } at;
         std::uint64_t view = 0;  // the view whose settings it holds
         LampChoice uploaded;     // the lamps it holds

@@ -153,9 +153,11 @@ uniform vec4 lightPosition[kMaxLights];  // w 1 for a place, 0 for a direction t
 uniform vec4 lightAxis[kMaxLights];      // the way a spot points; w its range's inverse squared
 uniform vec3 lightColor[kMaxLights];     // linear colour times intensity
 uniform vec2 lightCone[kMaxLights];      // the cone's brightness from its cosine: scale, offset
-uniform int fogMode;                          // 0 linear, 1 exp, 2 exp squared
 uniform vec3 fogColor;
-uniform vec3 fogParameters;                   // density, start, end
+// How clear the air is at distance d: clamp(x - y d, 0, 1) exp2(-(z d + w d^2)). Each kind
+// of fog sets the terms of the others to nothing (linear fog: z = w = 0; exponential fog:
+// x = 1, y = 0), so that a pixel pays for one sum, not for every kind.
+uniform vec4 fogTerms;
 out vec4 fragment;
 
 // What lamp i gives a surface facing n, before its colour, and the unit way l to it.
@@ -181,13 +183,11 @@ float cone(int i, vec3 l) {
     return edge * edge;
 }
 
-float fogFactor(float distance) {
-    if (fogMode == 0) {
-        return clamp((fogParameters.z - distance) / max(fogParameters.z - fogParameters.y, 1e-4),
-                     0.0, 1.0);
-    }
-    float d = fogParameters.x * distance;
-    return fogMode == 1 ? exp(-d) : exp(-d * d);
+float clearness(vec3 toEye) {
+    float squared = dot(toEye, toEye);
+    float d = sqrt(squared);
+    return clamp(fogTerms.x - fogTerms.y * d, 0.0, 1.0) *
+           exp2(-(fogTerms.z * d + fogTerms.w * squared));
 }
 
 #ifndef PROJECTED_FRAME
@@ -300,7 +300,7 @@ void main() {
 #endif
 #ifdef FOG
     // What glows is seen further through the dark than what is lit.
-    float clear = fogFactor(length(cameraPosition - worldPosition));
+    float clear = clearness(cameraPosition - worldPosition);
     vec3 rgb = mix(fogColor, light, clear) + glow * sqrt(clear);
 #else
     vec3 rgb = light + glow;

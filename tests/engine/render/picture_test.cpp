@@ -80,19 +80,40 @@ TEST_F(Pictures, TheBeamFallsOffTowardItsEdge) {
     EXPECT_LT(pixel(wall, 10, wall.height / 2).brightness(), middle / 4);
 }
 
+// Pure red fog, through the tone curve: the box 2.5 ahead is gone behind it where the fog
+// is thick there, and keeps its grey where the fog is thin. Every kind of fog goes
+// through the same sums in the shader, each with its own terms.
 TEST_F(Pictures, FogHidesWhatIsFarAway) {
-    FogSettings fog;
-    fog.enabled = true;
-    fog.color = {1, 0, 0, 1};
-    fog.mode = FogMode::Linear;
-    fog.startDistance = 0.5f;
-    fog.endDistance = 2;
-    engine().render().setFog(fog);
-    // Pure red fog through the tone curve: the box is gone behind it.
-    const testing::Rgb seen = centre(picture());
-    EXPECT_GT(seen.r, 200);
-    EXPECT_EQ(seen.g, 0);
-    EXPECT_EQ(seen.b, 0);
+    const struct {
+        const char* what;
+        FogMode mode;
+        float density, start, end;
+        bool hidden;
+    } cases[] = {
+        {"linear, ending before the box", FogMode::Linear, 0, 0.5f, 2, true},
+        {"linear, starting beyond the box", FogMode::Linear, 0, 10, 20, false},
+        {"exponential, thick", FogMode::Exponential, 6, 0, 0, true},
+        {"exponential, thin", FogMode::Exponential, 0.01f, 0, 0, false},
+        {"exponential squared, thick", FogMode::ExponentialSquared, 3, 0, 0, true},
+        {"exponential squared, thin", FogMode::ExponentialSquared, 0.05f, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        engine().render().setFog({true, {1, 0, 0, 1}, c.mode, c.density, c.start, c.end});
+        const testing::Rgb seen = centre(picture());
+        if (c.hidden) {
+            EXPECT_GT(seen.r, 200) << c.what;
+            EXPECT_EQ(seen.g, 0) << c.what;
+            EXPECT_EQ(seen.b, 0) << c.what;
+        } else {
+            EXPECT_GT(seen.g, 40) << c.what;
+        }
+    }
+    // Short of one over the density, squared fog is the clearer of the two.
+    const auto greenAt = [&](FogMode mode) {
+        engine().render().setFog({true, {1, 0, 0, 1}, mode, 0.2f, 0, 0});
+        return centre(picture()).g;
+    };
+    EXPECT_LT(greenAt(FogMode::Exponential), greenAt(FogMode::ExponentialSquared) - 10);
 }
 
 TEST_F(Pictures, SeeThroughMaterialsBlendWithWhatLiesBehind) {
