@@ -4,9 +4,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/render/face_planes.h"
+
 namespace velmora {
 
 namespace {
+
+// A box's six and a few more; a mesh of more planes is left to light as a whole.
+constexpr std::size_t kMostFlatFaces = 16;
 
 struct Vertex {
     Vec3 position;
@@ -46,7 +51,8 @@ GlMesh::GlMesh(const Mesh& mesh)
       vertices_(generateGl<GlBuffer>(glGenBuffers)),
       indices_(generateGl<GlBuffer>(glGenBuffers)),
       indexCount_(static_cast<GLsizei>(mesh.indices.size())),
-      contents_(freshContents()) {
+      contents_(freshContents()),
+      flatFaces_(mesh.joints.empty() ? flatFacePlanes(mesh, kMostFlatFaces) : std::vector<Vec4>{}) {
     const std::vector<Vertex> vertices = packed(mesh, boundsLow_, boundsHigh_);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
@@ -69,6 +75,7 @@ void GlMesh::update(const Mesh& mesh) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                     vertices.data());
     contents_ = freshContents();
+    flatFaces_.clear();
 }
 
 void GlMesh::draw(RenderStats& stats) const {

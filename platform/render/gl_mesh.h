@@ -2,6 +2,7 @@
 // A mesh on the graphics card: one interleaved vertex buffer and an index buffer.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/mesh.h"
 #include "platform/render/gl_objects.h"
@@ -26,6 +27,9 @@ class GlMesh {
     // A number that no other mesh's vertices ever had, changed by every update, so a
     // drawing made of these vertices can tell whether it is still true.
     std::uint64_t contents() const { return contents_; }
+    // The planes of its faces, if it is made of a few flat ones (see face_planes.h), in
+    // its own space; none for a mesh that bends.
+    const std::vector<Vec4>& flatFaces() const { return flatFaces_; }
 
   private:
     GlVertexArray vertexArray_;
@@ -35,6 +39,7 @@ class GlMesh {
     Vec3 boundsLow_{0, 0, 0};
     Vec3 boundsHigh_{0, 0, 0};
     std::uint64_t contents_ = 0;
+    std::vector<Vec4> flatFaces_;
 };
 
 }  // namespace velmora

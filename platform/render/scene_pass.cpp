@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/model.h"
+#include "platform/render/face_planes.h"
 
 namespace velmora {
 
@@ -239,7 +240,7 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     for (const Drawable* visible : inView_) {
         const Drawable& d = *visible;
         if (!occlusion_.mayShow(d)) continue;
-        const LampChoice lamps = chooseLamps(d);
+        const LampChoice lamps = chooseLamps(d, eye);
         const Item item{&d, distance(eye, d.centre), lamps, featuresOf(d, lamps, settings)};
         (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
     }
@@ -251,19 +252,25 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d) {
+ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
+    // A mirrored mesh shows the insides of its faces, which light from behind.
+    const std::vector<Vec4>& faces = d.mesh->flatFaces();
+    const bool byFaces = !faces.empty() && glm::determinant(glm::mat3(d.model)) > 0;
+    const Mat4 toMesh = byFaces ? glm::inverse(d.model) : Mat4(1);
+    const Vec3 eyeInMesh(toMesh * Vec4(eye, 1));
     const auto gap = [&](int i) {
         const Lamp& lamp = lamps_[static_cast<size_t>(i)];
         if (lamp.light->type == LightType::Directional) return -1e30f;
         return distance(d.centre, lamp.position) - lamp.range - d.radius;
     };
     // Every lamp costs every pixel of the drawable, lit or not: a spot pointing away
-    // is left out.
+    // is left out, and so is a lamp behind every face the eye sees.
     const auto reaches = [&](int i) {
         const Lamp& lamp = lamps_[static_cast<size_t>(i)];
         return gap(i) < 0 &&
                (lamp.light->type != LightType::Spot ||
-                coneReaches(lamp.position, lamp.axis, lamp.coneCosine, d.centre, d.radius));
+                coneReaches(lamp.position, lamp.axis, lamp.coneCosine, d.centre, d.radius)) &&
+               (!byFaces || somePlaneFacesBoth(faces, eyeInMesh, toMesh * lamp.place));
     };
     reaching_.clear();
     for (int i = 0; i < static_cast<int>(lamps_.size()); ++i) {

@@ -85,7 +85,8 @@ class ScenePass {
     // What the camera sees past the walls: opaque items near to far, see-through ones far
     // to near.
     void collect(const Camera& camera, const Renderer& settings);
-    LampChoice chooseLamps(const Drawable& d);
+    // The lamps that may light what the eye sees of the drawable, at most kMaxLights.
+    LampChoice chooseLamps(const Drawable& d, Vec3 eye);
     int featuresOf(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
     // The variant, built if need be, in use and holding this view's settings.
     LitProgram& use(int features, const Camera& camera, const Renderer& settings);

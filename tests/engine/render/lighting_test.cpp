@@ -171,6 +171,26 @@ TEST_F(Lighting, EachKindOfLampLightsWhatItReachesAndNothingElse) {
     }
 }
 
+// Four lamps behind a wall reach it, nearer its middle than a fifth lamp before it. They
+// light nothing of it that the eye sees, so they must not crowd out the lamp that does
+// from the few an object is lit by.
+TEST_F(Lighting, LampsBehindAWallLeaveItToTheLampBeforeIt) {
+    std::string scene = std::string(testing::kDarkSceneWithEye) + R"(  - name: Wall
+    position: [0, 0, 5]
+    scale: [20, 20, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
+  - name: Before
+    position: [0, 0, 2]
+    components: [Light: {type: 1, range: 6, intensity: 2}]
+)";
+    for (const char* place : {"[2, 2, 6.5]", "[2, -2, 6.5]", "[-2, 2, 6.5]", "[-2, -2, 6.5]"}) {
+        scene += std::string("  - name: Behind\n    position: ") + place +
+                 "\n    components: [Light: {type: 1, range: 8, intensity: 2}]\n";
+    }
+    load(scene.c_str());
+    EXPECT_GT(pixel(picture(), 640, 360).brightness(), 40);
+}
+
 // A dark smooth wall facing the eye, lit from the eye: its lamp's highlight shines back
 // from the middle of the view, whether the lamp is a point lamp or the shadowed
 // flashlight, and whether the smoothness is the material's own or read from a surface map.
