@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/shader_catalogue.h"
@@ -36,16 +39,38 @@ void write(const fs::path& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-// One run of the validator over both stages of `pairs`, written out in `dialect` into
-// `folder`, its output kept as `log`.
-Verdict validateRun(std::span<const ShaderPair> pairs, ShaderDialect dialect,
-                    const fs::path& folder, const fs::path& log) {
-    std::string command = VELMORA_GLSLANG_VALIDATOR;
+// One stage of one program, as the validator reads it.
+struct StageFile {
+    fs::path path;
+    std::string source;
+};
+
+// Each stage of `pairs` written out in `dialect`, named after its program, into `folder`;
+// a source an earlier program already has (the lit variants share a few vertex shaders)
+// is checked once.
+std::vector<StageFile> stageFiles(const std::vector<ShaderPair>& pairs, ShaderDialect dialect,
+                                  const fs::path& folder) {
+    std::vector<StageFile> files;
+    std::set<std::string> seen;
     for (const ShaderPair& pair : pairs) {
         const fs::path stem = folder / fileName(pair.name);
-        write(stem.string() + ".vert", shaderSource(dialect, pair.vertex));
-        write(stem.string() + ".frag", shaderSource(dialect, pair.fragment));
-        command += " '" + stem.string() + ".vert' '" + stem.string() + ".frag'";
+        for (const auto& [extension, body] :
+             {std::pair{".vert", &pair.vertex}, std::pair{".frag", &pair.fragment}}) {
+            std::string source = shaderSource(dialect, *body);
+            if (seen.insert(source).second) {
+                files.push_back({stem.string() + extension, std::move(source)});
+            }
+        }
+    }
+    return files;
+}
+
+// One run of the validator over `files`, its output kept as `log`.
+Verdict validateRun(std::span<const StageFile> files, const fs::path& log) {
+    std::string command = VELMORA_GLSLANG_VALIDATOR;
+    for (const StageFile& file : files) {
+        write(file.path, file.source);
+        command += " '" + file.path.string() + "'";
     }
     const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
     std::stringstream output;
@@ -55,21 +80,27 @@ Verdict validateRun(std::span<const ShaderPair> pairs, ShaderDialect dialect,
 
 // Every pair checked in `dialect`, in a folder of the running test's own (tests run side
 // by side). The shell gets its command as one argument, which the system caps at 128 kB,
-// so the pairs go to the validator a share at a time.
+// so the files go to the validator a share at a time, the shares side by side.
 Verdict validate(const std::vector<ShaderPair>& pairs, ShaderDialect dialect) {
-    constexpr size_t kPairsARun = 200;
+    constexpr size_t kFilesARun = 400;
     const fs::path folder = fs::temp_directory_path() / "velmora-shader-check" /
                             ::testing::UnitTest::GetInstance()->current_test_info()->name() /
                             (dialect == ShaderDialect::Es ? "es" : "desktop");
     fs::remove_all(folder);
     fs::create_directories(folder);
+    const std::vector<StageFile> files = stageFiles(pairs, dialect, folder);
+    std::vector<std::future<Verdict>> runs;
+    for (size_t first = 0; first < files.size(); first += kFilesARun) {
+        const size_t count = std::min(kFilesARun, files.size() - first);
+        runs.push_back(std::async(std::launch::async, validateRun,
+                                  std::span(files).subspan(first, count),
+                                  folder / ("validator-" + std::to_string(first) + ".txt")));
+    }
     Verdict all{true, ""};
-    for (size_t first = 0; first < pairs.size(); first += kPairsARun) {
-        const size_t count = std::min(kPairsARun, pairs.size() - first);
-        const Verdict run = validateRun(std::span(pairs).subspan(first, count), dialect, folder,
-                                        folder / ("validator-" + std::to_string(first) + ".txt"));
-        all.passed = all.passed && run.passed;
-        all.output += run.output;
+    for (std::future<Verdict>& run : runs) {
+        const Verdict verdict = run.get();
+        all.passed = all.passed && verdict.passed;
+        all.output += verdict.output;
     }
     return all;
 }
