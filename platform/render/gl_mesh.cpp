@@ -1,7 +1,11 @@
 #include "platform/render/gl_mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/face_planes.h"
@@ -44,7 +48,54 @@ std::uint64_t freshContents() {
     return ++last;
 }
 
+// Each vertex's number among the places the mesh's vertices take.
+std::vector<std::uint32_t> places(const Mesh& mesh) {
+    std::map<std::array<std::uint32_t, 3>, std::uint32_t> numbers;
+    std::vector<std::uint32_t> place(mesh.positions.size());
+    for (size_t i = 0; i < place.size(); ++i) {
+        const Vec3 p = mesh.positions[i];
+        const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(p.x),
+                                                std::bit_cast<std::uint32_t>(p.y),
+                                                std::bit_cast<std::uint32_t>(p.z)};
+        place[i] = numbers.emplace(bits, static_cast<std::uint32_t>(numbers.size())).first->second;
+    }
+    return place;
+}
+
+// The volume the triangles enclose, counted positive when they face outward.
+float enclosedVolume(const Mesh& mesh) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                   c = mesh.positions[mesh.indices[i + 2]];
+        volume += glm::dot(a, glm::cross(b, c)) / 6;
+    }
+    return volume;
+}
+
 }  // namespace
+
+bool isClosedSurface(const Mesh& mesh) {
+    if (mesh.indices.empty() || mesh.indices.size() % 3 != 0) return false;
+    const std::vector<std::uint32_t> place = places(mesh);
+    // How often each edge is run along from its first place to its second.
+    std::unordered_map<std::uint64_t, int> runs;
+    const auto edge = [](std::uint32_t from, std::uint32_t to) {
+        return (std::uint64_t{from} << 32) | to;
+    };
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            const std::uint32_t a = mesh.indices[i + k], b = mesh.indices[i + (k + 1) % 3];
+            if (a >= place.size() || b >= place.size()) return false;
+            if (place[a] != place[b]) ++runs[edge(place[a], place[b])];
+        }
+    }
+    const bool sealed = std::all_of(runs.begin(), runs.end(), [&](const auto& run) {
+        const auto back = runs.find((run.first << 32) | (run.first >> 32));
+        return run.second == 1 && back != runs.end() && back->second == 1;
+    });
+    return sealed && enclosedVolume(mesh) > 0;
+}
 
 GlMesh::GlMesh(const Mesh& mesh)
     : vertexArray_(generateGl<GlVertexArray>(glGenVertexArrays)),
@@ -52,7 +103,8 @@ GlMesh::GlMesh(const Mesh& mesh)
       indices_(generateGl<GlBuffer>(glGenBuffers)),
       indexCount_(static_cast<GLsizei>(mesh.indices.size())),
       contents_(freshContents()),
-      flatFaces_(mesh.joints.empty() ? flatFacePlanes(mesh, kMostFlatFaces) : std::vector<Vec4>{}) {
+      flatFaces_(mesh.joints.empty() ? flatFacePlanes(mesh, kMostFlatFaces) : std::vector<Vec4>{}),
+      closed_(isClosedSurface(mesh)) {
     const std::vector<Vertex> vertices = packed(mesh, boundsLow_, boundsHigh_);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());

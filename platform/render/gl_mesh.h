@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+// Whether every edge of the mesh joins two triangles that run along it in opposite ways
+// (vertices at one place counted as one): a closed surface wound one way round, whose
+// faces toward a viewer alone make its whole outline.
+bool isClosedSurface(const Mesh& mesh);
+
 class GlMesh {
   public:
     GlMesh() = default;
@@ -30,6 +35,7 @@ class GlMesh {
     // The planes of its faces, if it is made of a few flat ones (see face_planes.h), in
     // its own space; none for a mesh that bends.
     const std::vector<Vec4>& flatFaces() const { return flatFaces_; }
+    bool closed() const { return closed_; }
 
   private:
     GlVertexArray vertexArray_;
@@ -40,6 +46,7 @@ class GlMesh {
     Vec3 boundsHigh_{0, 0, 0};
     std::uint64_t contents_ = 0;
     std::vector<Vec4> flatFaces_;
+    bool closed_ = false;
 };
 
 }  // namespace velmora

@@ -11,6 +11,12 @@ namespace {
 
 constexpr float kNear = 0.05f;
 
+// Whether the faces of a drawable toward the lamp make its whole outline: a closed mesh
+// placed without a mirror, which would turn its winding round.
+bool wholeFromItsFront(const Drawable& d) {
+    return d.mesh->closed() && glm::determinant(glm::mat3(d.model)) > 0;
+}
+
 }  // namespace
 
 ShadowMap::ShadowMap()
@@ -61,20 +67,28 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
         // Nor does what a wall hides from the lamp.
         occlusion_.begin(viewProjection, OccluderFaces::Both);
         occlusion_.addOccluders(inBeam_);
-        casters_.clear();
+        closedCasters_.clear();
+        otherCasters_.clear();
         for (const Drawable* d : inBeam_) {
-            if (occlusion_.mayShow(*d)) casters_.push_back(d);
+            if (occlusion_.mayShow(*d))
+                (wholeFromItsFront(*d) ? closedCasters_ : otherCasters_).push_back(d);
         }
         glViewport(0, 0, kSize, kSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
-        // Both faces, pushed back a little, so that lit surfaces do not shadow themselves.
-        glDisable(GL_CULL_FACE);
+        // Pushed back a little, so that lit surfaces do not shadow themselves.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 4.0f);
-        depth.draw(viewProjection, casters_, stats);
+        // A closed surface's outline is all in its faces toward the lamp: its others, as
+        // many again, are left undrawn. Of an open one, both faces may cast.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        depth.draw(viewProjection, closedCasters_, stats);
+        glDisable(GL_CULL_FACE);
+        depth.draw(viewProjection, otherCasters_, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});

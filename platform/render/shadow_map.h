@@ -39,7 +39,7 @@ class ShadowMap {
     };
     bool showsAlready(const Mat4& viewProjection);
 
-    std::vector<const Drawable*> inBeam_, casters_;
+    std::vector<const Drawable*> inBeam_, closedCasters_, otherCasters_;
     OcclusionBuffer occlusion_;
     Mat4 drawnView_{0};
     std::vector<Drawn> drawn_, seen_;

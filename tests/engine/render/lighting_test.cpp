@@ -76,6 +76,17 @@ TEST_F(Lighting, WhatStandsInTheBeamShadowsWhatLiesBehindIt) {
         << "the shadow darkens the lit wall beside it";
 }
 
+// A surface that is not closed casts from whichever face the lamp sees: a quad turned
+// away from the lamp still shadows the wall.
+TEST_F(Lighting, AnOpenSurfaceSeenFromBehindStillCastsItsShadow) {
+    load(kPostBeforeAWall);
+    const int inShadowX = 848, y = 360;
+    GameObject& post = drawing.get()->object("@Post");
+    post.get<MeshFilter>().mesh = {makeBuiltinMesh("quad"), "quad"};
+    post.transform().setEulerAngles({0, 180, 0});
+    EXPECT_LT(pixel(picture(), inShadowX, y).brightness(), 5);
+}
+
 // The map is kept while nothing in the beam moves: a frame after the caster or the lamp
 // moved (and moved back) must show the shadow where it now falls.
 TEST_F(Lighting, TheShadowFollowsWhenTheCasterOrTheLampMoves) {

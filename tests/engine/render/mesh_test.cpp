@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "platform/render/gl_mesh.h"
 #include "platform/scenefile/scene_loader.h"
 #include "tests/support/test_engine.h"
 
@@ -61,6 +66,34 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinMeshes,
                                            Shape{"capsule", {1, 2, 1}, kPi * 0.25f + kPi / 6},
                                            Shape{"cylinder", {1, 2, 1}, kPi * 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The flashlight's shadow map draws a closed surface's faces toward the lamp alone: one
+// with a hole, a stray triangle turned round or its whole skin turned inside out would
+// lose part of its shadow that way.
+TEST(BuiltinMeshes, OnlyASealedOutwardSkinCountsAsClosed) {
+    const auto turned = [](std::shared_ptr<Mesh> m, size_t from, size_t to) {
+        for (size_t i = from; i < std::min(to, m->indices.size()); i += 3) {
+            std::swap(m->indices[i + 1], m->indices[i + 2]);
+        }
+        return m;
+    };
+    const auto holed = [](std::shared_ptr<Mesh> m) {
+        m->indices.resize(m->indices.size() - 3);
+        return m;
+    };
+    const struct {
+        const char* what;
+        std::shared_ptr<Mesh> mesh;
+        bool closed;
+    } cases[] = {
+        {"box", makeBuiltinMesh("box"), true},
+        {"plane", makeBuiltinMesh("plane"), false},
+        {"box less a triangle", holed(makeBuiltinMesh("box")), false},
+        {"box with a triangle turned", turned(makeBuiltinMesh("box"), 0, 3), false},
+        {"box inside out", turned(makeBuiltinMesh("box"), 0, SIZE_MAX), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isClosedSurface(*c.mesh), c.closed) << c.what;
+}
 
 TEST(BuiltinMeshes, FlatShapesFaceTheWayTheirObjectsExpect) {
     EXPECT_EQ(makeBuiltinMesh("plane")->normals[0], (Vec3{0, 1, 0}));
