@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinMeshes,
 // with a hole, a stray triangle turned round or its whole skin turned inside out would
 // lose part of its shadow that way.
 TEST(BuiltinMeshes, OnlyASealedOutwardSkinCountsAsClosed) {
-    const auto turned = [](std::shared_ptr<Mesh> m, size_t from, size_t to) {
-        for (size_t i = from; i < std::min(to, m->indices.size()); i += 3) {
-            std::swap(m->indices[i + 1], m->indices[i + 2]);
-        }
+    // Its first triangle, or all of them, wound the other way round.
+    const auto turned = [](std::shared_ptr<Mesh> m, bool all) {
+        const size_t end = all ? m->indices.size() : 3;
+        for (size_t i = 0; i + 2 < end; i += 3) std::swap(m->indices[i + 1], m->indices[i + 2]);
         return m;
     };
     const auto holed = [](std::shared_ptr<Mesh> m) {
@@ -89,8 +89,8 @@ TEST(BuiltinMeshes, OnlyASealedOutwardSkinCountsAsClosed) {
         {"box", makeBuiltinMesh("box"), true},
         {"plane", makeBuiltinMesh("plane"), false},
         {"box less a triangle", holed(makeBuiltinMesh("box")), false},
-        {"box with a triangle turned", turned(makeBuiltinMesh("box"), 0, 3), false},
-        {"box inside out", turned(makeBuiltinMesh("box"), 0, SIZE_MAX), false},
+        {"box with a triangle turned", turned(makeBuiltinMesh("box"), false), false},
+        {"box inside out", turned(makeBuiltinMesh("box"), true), false},
     };
     for (const auto& c : cases) EXPECT_EQ(isClosedSurface(*c.mesh), c.closed) << c.what;
 }
