@@ -20,6 +20,41 @@ struct Drawable {
     const Mesh* shape;  // the mesh as drawn, unless it is bent on the way (a skinned one)
 };
 
+// The corners of the box around a drawable's vertices, as placed in the world.
+inline std::array<Vec3, 8> placedCorners(const Drawable& d) {
+    const Vec3 low = d.mesh->boundsLow(), high = d.mesh->boundsHigh();
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
+        corners[static_cast<size_t>(i)] = Vec3(d.model * Vec4(corner, 1));
+    }
+    return corners;
+}
+
+// How far the nearest point of a drawable's placed box lies from `p` (0 inside it); a
+// box placed askew, its sides no longer square, counts as the sphere around it.
+inline float boxDistance(const Drawable& d, Vec3 p) {
+    const Vec3 half = (d.mesh->boundsHigh() - d.mesh->boundsLow()) * 0.5f;
+    const Vec3 toP = p - Vec3(d.model * Vec4(d.mesh->boundsCentre(), 1));
+    const std::array<Vec3, 3> sides{Vec3(d.model[0]), Vec3(d.model[1]), Vec3(d.model[2])};
+    const auto square = [&](int a, int b) {
+        const float lengths = glm::length(sides[a]) * glm::length(sides[b]);
+        return std::abs(glm::dot(sides[a], sides[b])) <= 1e-4f * lengths;
+    };
+    if (!square(0, 1) || !square(1, 2) || !square(0, 2)) {
+        return std::max(glm::length(p - d.centre) - d.radius, 0.0f);
+    }
+    Vec3 outside{0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const float length = glm::length(sides[i]);
+        if (length <= 0) continue;
+        const Vec3 axis = sides[i] / length;
+        const float along = glm::dot(toP, axis), reach = std::abs(half[i]) * length;
+        outside += axis * (along - std::clamp(along, -reach, reach));
+    }
+    return glm::length(outside);
+}
+
 // The six planes of a view volume, facing inwards (Gribb and Hartmann).
 class Frustum {
   public:
