@@ -56,9 +56,13 @@ void GlRenderer::drawInto(Destination destination) {
                                     [&](const UiQuad& q) { return hidesFrame(q, width, height); });
     if (cover == quads_.rend()) {
         scenePicture_.bind(scaled(width), scaled(height));
-        scene_.draw(engine_.scene(), *this, textures_, scenePicture_, stats_);
+        const std::uint64_t frame = engine_.time().frameCount();
+        // A picture scaled up to the screen gets its grain there, as fine as the screen's pixels.
+        const bool fullSize = scenePicture_.width() == width && scenePicture_.height() == height;
+        const film_look::Frame film{film_look::grainSeed(frame), fullSize ? film_look::kGrain : 0};
+        scene_.draw(engine_.scene(), *this, textures_, scenePicture_, film, stats_);
         bindFrame();
-        post_.draw(scenePicture_, width, height, *this, engine_.time().frameCount(), stats_);
+        post_.draw(scenePicture_, width, height, *this, frame, stats_);
     } else {
         bindFrame();
         quads_.erase(quads_.begin(), std::prev(cover.base()));

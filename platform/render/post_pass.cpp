@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/render/film_look.h"
+
 namespace velmora {
 
 namespace {
@@ -15,21 +17,15 @@ void main() {
 }
 )";
 
+// The scene's picture comes with its film look laid on, but for the grain when it is
+// scaled up to the screen.
 const char* const kFragmentShader = R"(in vec2 uv;
 uniform sampler2D scene;
 uniform vec2 texel;      // one pixel of the scene's picture
 uniform float hurt;      // 0..1
 uniform float lift;      // exponent on the picture: below 1 lifts the dim parts
-uniform uint grainSeed;
+uniform float grain;
 out vec4 fragment;
-
-// White noise from the pixel and the frame, by integer hashing (sines cost a software
-// renderer dearly).
-float noise(vec2 p) {
-    uvec2 q = uvec2(p) * uvec2(1597334673u, 3812015801u);
-    uint n = (q.x ^ q.y ^ grainSeed) * 1597334673u;
-    return float(n >> 8) * (1.0 / 16777216.0);
-}
 
 void main() {
 #ifdef SCALED
@@ -37,10 +33,9 @@ void main() {
 #else
     vec3 c = texelFetch(scene, ivec2(gl_FragCoord.xy), 0).rgb;
 #endif
-    vec2 centred = (uv - 0.5) * vec2(texel.y / texel.x, 1.0);
-    float edge = clamp(dot(centred, centred) * 2.2, 0.0, 1.0);  // 0 at the middle, 1 at the corners
 #ifdef HURT
     {
+        float edge = edgeness(uv, texel.y / texel.x);
         vec2 reach = texel * (2.0 + 10.0 * hurt) * edge;
         vec3 sum = c;
         for (int i = 0; i < 8; ++i) {
@@ -50,12 +45,12 @@ void main() {
         c = mix(c, sum / 9.0, min(1.0, hurt * 2.0) * smoothstep(0.1, 0.6, edge));
     }
 #endif
-    c *= 1.0 - 0.55 * edge * edge;
 #ifdef LIFT
     c = pow(c, vec3(lift));
 #endif
-    // Grain in the middle tones only: black stays black and white stays white.
-    c += (noise(gl_FragCoord.xy) - 0.5) * 0.16 * c * (1.0 - c);
+#ifdef SCALED
+    c = grained(c, grain);
+#endif
     fragment = vec4(c, 1.0);
 }
 )";
@@ -72,7 +67,7 @@ ShaderPair postShaders(int variant) {
             withSwitches({{"SCALED", (variant & PostPass::kScaled) != 0},
                           {"HURT", (variant & PostPass::kHurt) != 0},
                           {"LIFT", (variant & PostPass::kLift) != 0}},
-                         kFragmentShader)};
+                         std::string(film_look::kShaderFunctions) + kFragmentShader)};
 }
 
 PostPass::Variant::Variant(int variant)
@@ -81,6 +76,7 @@ PostPass::Variant::Variant(int variant)
       texel(program.uniform("texel")),
       hurt(program.uniform("hurt")),
       lift(program.uniform("lift")),
+      grain(program.uniform("grain")),
       grainSeed(program.uniform("grainSeed")) {}
 
 PostPass::PostPass() : empty_(generateGl<GlVertexArray>(glGenVertexArrays)) {}
@@ -98,8 +94,14 @@ void PostPass::draw(const RenderTarget& scene, int width, int height, const Rend
     glDisable(GL_BLEND);
     const float lift = liftFor(settings.brightness());
     const bool scaled = scene.width() != width || scene.height() != height;
-    Variant& v = variant((scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0) |
-                         (lift != 1 ? kLift : 0));
+    const int bits =
+        (scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0) | (lift != 1 ? kLift : 0);
+    // Nothing left to do to the picture but show it: a copy is far cheaper than a pass.
+    if (bits == 0) {
+        scene.copyColourToDrawTarget();
+        return;
+    }
+    Variant& v = variant(bits);
     v.program.use();
     scene.bindColour(0);
     v.program.set(v.scene, 0);
@@ -107,7 +109,8 @@ void PostPass::draw(const RenderTarget& scene, int width, int height, const Rend
                                 1.0f / static_cast<float>(scene.height())});
     v.program.set(v.hurt, settings.hurtBlur());
     v.program.set(v.lift, lift);
-    glUniform1ui(v.grainSeed, static_cast<GLuint>(frame * 2654435761u));
+    v.program.set(v.grain, film_look::kGrain);
+    glUniform1ui(v.grainSeed, film_look::grainSeed(frame));
     glBindVertexArray(empty_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     stats.countDraw(1);

@@ -1,7 +1,8 @@
 #pragma once
 // The last look of the scene before the interface: scales the scene's picture up to the
-// screen (render scale), darkens its edges, adds film grain, blurs its edge while the
-// player is hurt, and lifts the shadows by the player's brightness setting.
+// screen (render scale) with its film grain, blurs its edge while the player is hurt, and
+// lifts the shadows by the player's brightness setting; with none of those to do, copies
+// the picture as it is.
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,7 @@ class PostPass {
     struct Variant {
         explicit Variant(int variant);
         GlProgram program;
-        GLint scene, texel, hurt, lift, grainSeed;
+        GLint scene, texel, hurt, lift, grain, grainSeed;
     };
     Variant& variant(int bits);
 

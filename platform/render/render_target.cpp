@@ -51,6 +51,12 @@ void RenderTarget::bindColour(int unit) const {
     glBindTexture(GL_TEXTURE_2D, colour_.get());
 }
 
+void RenderTarget::copyColourToDrawTarget() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 Texture RenderTarget::read() const {
     Texture picture;
     picture.width = width_;

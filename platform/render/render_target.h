@@ -16,6 +16,8 @@ class RenderTarget {
     int height() const { return height_; }
     // Binds the colour for sampling, filtered linearly and clamped at the edges.
     void bindColour(int unit) const;
+    // Copies the colour into the frame buffer bound for drawing, of the same size.
+    void copyColourToDrawTarget() const;
     // The picture as it looks, rows from the top, fully opaque.
     Texture read() const;
 

@@ -83,10 +83,14 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
           u("ambient"),      u("lightPosition"),    u("lightAxis"),
           u("lightColor"),   u("lightCone"),        u("fogColor"),
           u("fogTerms"),     u("highlightPower"),   u("highlightShine")};
+    film = {u("pictureTexel"), u("grain"), u("grainSeed")};
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
-                     RenderTarget& target, RenderStats& stats) {
+                     RenderTarget& target, const film_look::Frame& film, RenderStats& stats) {
+    film_ = film;
+    pictureTexel_ = {1.0f / static_cast<float>(std::max(target.width(), 1)),
+                     1.0f / static_cast<float>(std::max(target.height(), 1))};
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -447,6 +451,9 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     const FogSettings& fog = settings.fog();
     p.set(at.fogColor, linear(fog.color));
     p.set(at.fogTerms, fogTerms(fog));
+    p.set(lit.film.pictureTexel, pictureTexel_);
+    p.set(lit.film.grain, film_.grain);
+    glUniform1ui(lit.film.grainSeed, film_.grainSeed);
     lit.view = view_;
     lit.uploaded = {};
 }

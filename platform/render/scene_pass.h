@@ -31,9 +31,10 @@ namespace velmora {
 class ScenePass {
   public:
     ScenePass();
-    // Draws into `target` (which it binds) at the target's size.
+    // Draws into `target` (which it binds) at the target's size, with the film's look of
+    // the frame laid on.
     void draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
-              RenderTarget& target, RenderStats& stats);
+              RenderTarget& target, const film_look::Frame& film, RenderStats& stats);
     void dropUnused() { meshes_.dropUnused(); }
     // On, a lamp is left out of the pixels whose surface lies beyond its reach (marked in
     // the stencil buffer), each object drawn once with and once without it; off (as it
@@ -91,6 +92,9 @@ class ScenePass {
             GLint ambient, lightPosition, lightAxis, lightColor, lightCone;
             GLint fogColor, fogTerms, highlightPower, highlightShine;
         } at;
+        struct FilmLocations {
+            GLint pictureTexel, grain, grainSeed;
+        } film;
         std::uint64_t view = 0;  // the view whose settings it holds
         LampChoice uploaded;     // the lamps it holds
     };
@@ -128,6 +132,8 @@ class ScenePass {
     std::array<std::unique_ptr<LitProgram>, kFeatureCombinations> programs_;
     std::uint64_t view_ = 0;  // counts the views drawn, so a variant knows when it is stale
     Mat4 viewProjection_{1}, shadowMatrix_{0};
+    film_look::Frame film_;
+    Vec2 pictureTexel_{1, 1};
     std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;
     DepthPass depth_;

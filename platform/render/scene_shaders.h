@@ -1,12 +1,14 @@
 #pragma once
 // The lit surface shader: linear light from the ambient and up to four lamps per object
 // (the first of them perhaps with a shadow map), base colour, normal, roughness/metal and
-// emission maps, projected texture coordinates, fog, and the filmic tone curve and gamma
-// that turn the light into the picture. It is built in variants, one for each set of
-// features a material and its place need (a software renderer pays for every branch).
+// emission maps, projected texture coordinates, fog, the filmic tone curve and gamma that
+// turn the light into the picture, and the film's look over it (film_look.h). It is built in
+// variants, one for each set of features a material and its place need (a software renderer pays
+// for every branch).
 
 #include <string>
 
+#include "platform/render/film_look.h"
 #include "platform/render/shader_source.h"
 
 namespace velmora::scene_shaders {
@@ -154,6 +156,8 @@ uniform vec4 lightAxis[kMaxLights];      // the way a spot points; w its range's
 uniform vec3 lightColor[kMaxLights];     // linear colour times intensity
 uniform vec2 lightCone[kMaxLights];      // the cone's brightness from its cosine: scale, offset
 uniform vec3 fogColor;
+uniform vec2 pictureTexel;  // one pixel of the picture drawn into
+uniform float grain;
 // How clear the air is at distance d: clamp(x - y d, 0, 1) exp2(-(z d + w d^2)). Each kind
 // of fog sets the terms of the others to nothing (linear fog: z = w = 0; exponential fog:
 // x = 1, y = 0), so that a pixel pays for one sum, not for every kind.
@@ -306,7 +310,9 @@ void main() {
     vec3 rgb = light + glow;
 #endif
     // A gamma of 2: close enough to the screen's, and far cheaper than a power.
-    fragment = vec4(sqrt(filmic(rgb)), base.a);
+    vec3 shown = vignetted(sqrt(filmic(rgb)), gl_FragCoord.xy * pictureTexel,
+                           pictureTexel.y / pictureTexel.x);
+    fragment = vec4(grained(shown, grain), base.a);
 }
 )";
 
@@ -325,7 +331,7 @@ inline ShaderPair litShaders(int features) {
                               {"FOG", on(kFog)},
                               {"SHADOWED", on(kShadowed)},
                               {"PROJECTED_FRAME", on(kProjectedFrame)}},
-                             kFragment)};
+                             std::string(film_look::kShaderFunctions) + kFragment)};
 }
 
 }  // namespace velmora::scene_shaders

@@ -1,0 +1,54 @@
+#pragma once
+// The film's look over the picture: darker toward its edges and grain in the middle tones.
+// The lit shader lays both on as it shades, so that at full render scale no pass over the
+// whole screen is needed for them; when the picture is scaled up to the screen, the post
+// pass lays on the grain instead, so that it stays as fine as the screen's pixels.
+
+#include <cstdint>
+
+namespace velmora::film_look {
+
+inline constexpr float kGrain = 0.16f;
+
+// The grain's pattern in a frame (the engine's frame count, so a picture taken twice in one
+// frame is the same).
+inline std::uint32_t grainSeed(std::uint64_t frame) {
+    return static_cast<std::uint32_t>(frame * 2654435761u);
+}
+
+// What the lit shader lays on in a frame.
+struct Frame {
+    std::uint32_t grainSeed = 0;
+    float grain = 0;  // how strong; nothing when the post pass lays it on
+};
+
+// The shaders' functions of the look; `grainSeed` is their uniform.
+inline constexpr const char* kShaderFunctions = R"(uniform uint grainSeed;
+
+// White noise from the pixel and the frame, by integer hashing (sines cost a software
+// renderer dearly).
+float grainNoise(vec2 p) {
+    uvec2 q = uvec2(p) * uvec2(1597334673u, 3812015801u);
+    uint n = (q.x ^ q.y ^ grainSeed) * 1597334673u;
+    return float(n >> 8) * (1.0 / 16777216.0);
+}
+
+// How far toward the corners of a picture `aspect` times as wide as high `uv` (0 to 1
+// across it) lies: 0 in the middle, 1 at the corners.
+float edgeness(vec2 uv, float aspect) {
+    vec2 centred = (uv - 0.5) * vec2(aspect, 1.0);
+    return clamp(dot(centred, centred) * 2.2, 0.0, 1.0);
+}
+
+vec3 vignetted(vec3 c, vec2 uv, float aspect) {
+    float edge = edgeness(uv, aspect);
+    return c * (1.0 - 0.55 * edge * edge);
+}
+
+// Grain in the middle tones only: black stays black and white stays white.
+vec3 grained(vec3 c, float amount) {
+    return c + (grainNoise(gl_FragCoord.xy) - 0.5) * amount * c * (1.0 - c);
+}
+)";
+
+}  // namespace velmora::film_look
