@@ -248,8 +248,10 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     seeThrough_.clear();
     const Frustum frustum(viewProjection_);
     inView_.clear();
+    // What is wholly clear (the blood over the view at full health) would cost every pixel
+    // it covers and show nothing.
     for (const Drawable& d : drawables_) {
-        if (frustum.sees(d)) inView_.push_back(&d);
+        if (d.renderer->material.color.a > 0 && frustum.sees(d)) inView_.push_back(&d);
     }
     occlusion_.begin(viewProjection_, OccluderFaces::Front);
     occlusion_.addOccluders(inView_);

@@ -134,6 +134,25 @@ objects:
     EXPECT_GT(behind, 20);
 }
 
+// A wholly clear surface before the eye, glowing or not, shows nothing and costs nothing.
+TEST_F(Pictures, AWhollyClearSurfaceIsNotDrawn) {
+    drawing.get()->load(R"(
+objects:
+  - name: Veil
+    position: [0, 0, 1.5]
+    components:
+      - MeshFilter: {mesh: quad}
+      - MeshRenderer: {color: [1, 0, 0, 0], emission: [1, 0, 0]}
+)");
+    const auto& stats = static_cast<GlRenderer&>(engine().render()).stats();
+    const Texture clear = picture();
+    const int drawsWithVeil = stats.drawCalls;
+    drawing.get()->object("@Veil").get<MeshRenderer>().setEnabled(false);
+    const Texture without = picture();
+    EXPECT_EQ(drawsWithVeil, stats.drawCalls);
+    EXPECT_EQ(clear.rgba, without.rgba);
+}
+
 TEST_F(Pictures, TheInterfaceIsDrawnOverTheSceneFromTheBottomLeft) {
     auto ui = std::make_unique<testing::FixedQuads>();
     // A red bar along the bottom left, and a picture whose top row is white and bottom
