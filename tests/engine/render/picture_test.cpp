@@ -116,15 +116,18 @@ TEST_F(Pictures, FogHidesWhatIsFarAway) {
     EXPECT_LT(greenAt(FogMode::Exponential), greenAt(FogMode::ExponentialSquared) - 10);
 }
 
-TEST_F(Pictures, SeeThroughMaterialsBlendWithWhatLiesBehind) {
-    drawing.get()->load(R"(
+// A black half-clear quad between the eye and the box.
+constexpr const char* kVeil = R"(
 objects:
   - name: Veil
     position: [0, 0, 1.5]
     components:
       - MeshFilter: {mesh: quad}
       - MeshRenderer: {color: [0, 0, 0, 0.5], roughness: 1}
-)");
+)";
+
+TEST_F(Pictures, SeeThroughMaterialsBlendWithWhatLiesBehind) {
+    drawing.get()->load(kVeil);
     const int behind = centre(picture()).brightness();
     drawing.get()->object("@Veil").get<MeshRenderer>().material.color.a = 1;
     const int hidden = centre(picture()).brightness();
@@ -136,14 +139,10 @@ objects:
 
 // A wholly clear surface before the eye, glowing or not, shows nothing and costs nothing.
 TEST_F(Pictures, AWhollyClearSurfaceIsNotDrawn) {
-    drawing.get()->load(R"(
-objects:
-  - name: Veil
-    position: [0, 0, 1.5]
-    components:
-      - MeshFilter: {mesh: quad}
-      - MeshRenderer: {color: [1, 0, 0, 0], emission: [1, 0, 0]}
-)");
+    drawing.get()->load(kVeil);
+    Material& veil = drawing.get()->object("@Veil").get<MeshRenderer>().material;
+    veil.color = {1, 0, 0, 0};
+    veil.emission = {1, 0, 0, 1};
     const auto& stats = static_cast<GlRenderer&>(engine().render()).stats();
     const Texture clear = picture();
     const int drawsWithVeil = stats.drawCalls;
