@@ -228,7 +228,10 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
         return a.unsplitFeatures < b.unsplitFeatures;
     });
     for (const Item& item : litDraws_) {
-        glStencilFunc(GL_EQUAL, item.stencilBits, static_cast<GLuint>(item.stencilMask));
+        // The stencil test is on only when some lamp's reach was marked.
+        if (!marked_.empty()) {
+            glStencilFunc(GL_EQUAL, item.stencilBits, static_cast<GLuint>(item.stencilMask));
+        }
         drawItem(item, camera, settings, textures, stats);
     }
     glDisable(GL_STENCIL_TEST);
