@@ -67,6 +67,40 @@ float sphereCorner() {
     return corner;
 }
 
+// The ways the faces of a shape placed by `model` face, one way or the other.
+std::vector<Vec3> faceNormals(const std::vector<Vec3>& corners, const Mesh& shape) {
+    std::vector<Vec3> normals;
+    for (size_t i = 0; i < shape.indices.size(); i += 3) {
+        const Vec3 a = corners[shape.indices[i]];
+        normals.push_back(
+            glm::cross(corners[shape.indices[i + 1]] - a, corners[shape.indices[i + 2]] - a));
+    }
+    return normals;
+}
+
+// Each edge of a closed shape once, as the way it runs.
+std::vector<Vec3> edgesOf(const std::vector<Vec3>& corners, const Mesh& shape) {
+    std::vector<Vec3> edges;
+    for (size_t i = 0; i < shape.indices.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            const std::uint32_t from = shape.indices[i + k], to = shape.indices[i + (k + 1) % 3];
+            if (from < to) edges.push_back(corners[to] - corners[from]);
+        }
+    }
+    return edges;
+}
+
+// How far along `axis` points reach, from the least to the most.
+template <class Points>
+Vec2 spanAlong(const Points& points, Vec3 axis) {
+    Vec2 span{1e30f, -1e30f};
+    for (const Vec3& p : points) {
+        const float along = glm::dot(p, axis);
+        span = {std::min(span.x, along), std::max(span.y, along)};
+    }
+    return span;
+}
+
 }  // namespace
 
 Mesh sphereVolumeMesh() {
@@ -98,13 +132,44 @@ std::optional<LightVolume> lightVolumeOf(const Light& light) {
     const Mat4 at = glm::translate(Mat4(1), t.position());
     const float halfAngle = std::acos(coneCosines(light).x);
     if (light.type == LightType::Point || halfAngle > kWidestCone) {
-        return LightVolume{false, glm::scale(at, Vec3(reach)), t.position(),
-                           reach * sphereCorner()};
+        return LightVolume{
+            false, glm::scale(at, Vec3(reach)), t.position(), reach * sphereCorner(), {}, {}, {}};
     }
     const float across = reach * std::tan(halfAngle);
     const float ringCorner = across / std::cos(kPi / kConeSides);
-    return LightVolume{true, glm::scale(at * glm::mat4_cast(t.rotation()), {across, across, reach}),
-                       t.position(), std::sqrt(reach * reach + ringCorner * ringCorner)};
+    LightVolume cone{true,
+                     glm::scale(at * glm::mat4_cast(t.rotation()), {across, across, reach}),
+                     t.position(),
+                     std::sqrt(reach * reach + ringCorner * ringCorner),
+                     {},
+                     {},
+                     {}};
+    const Mesh shape = coneVolumeMesh();
+    for (const Vec3& p : shape.positions) cone.corners.push_back(Vec3(cone.model * Vec4(p, 1)));
+    cone.faceNormals = faceNormals(cone.corners, shape);
+    cone.edges = edgesOf(cone.corners, shape);
+    return cone;
+}
+
+bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& box) {
+    if (volume.corners.empty()) return false;
+    // Two convex shapes lie apart when they do along the way some face of either faces,
+    // or across some edge of one and some edge of the other.
+    const auto apartAlong = [&](Vec3 axis) {
+        const Vec2 a = spanAlong(box, axis), b = spanAlong(volume.corners, axis);
+        return a.y < b.x || b.y < a.x;
+    };
+    // The box's corners count in bits of its three sides (x 1, y 2, z 4).
+    const std::array<Vec3, 3> sides{box[1] - box[0], box[2] - box[0], box[4] - box[0]};
+    const auto acrossSide = [&](Vec3 edge) {
+        return std::any_of(sides.begin(), sides.end(),
+                           [&](Vec3 side) { return apartAlong(glm::cross(side, edge)); });
+    };
+    return apartAlong(glm::cross(sides[1], sides[2])) ||
+           apartAlong(glm::cross(sides[2], sides[0])) ||
+           apartAlong(glm::cross(sides[0], sides[1])) ||
+           std::any_of(volume.faceNormals.begin(), volume.faceNormals.end(), apartAlong) ||
+           std::any_of(volume.edges.begin(), volume.edges.end(), acrossSide);
 }
 
 LightVolumes::LightVolumes()

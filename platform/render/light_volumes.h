@@ -5,6 +5,7 @@
 // adds exactly nothing. A shape wholly contains what its lamp reaches: a room lamp's
 // sphere of its range, a spot's cone out to its range.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,15 @@ struct LightVolume {
     Mat4 model;  // from the unit shape
     Vec3 centre;
     float radius;  // of a sphere around every corner of the shape
+    // A cone's corners, the ways its faces face and its edges run. None for the
+    // sphere's shape, which the range tests better.
+    std::vector<Vec3> corners;
+    std::vector<Vec3> faceNormals;
+    std::vector<Vec3> edges;
 };
+// Whether a box (its corners, as placed) lies wholly outside a cone's shape, so that
+// nothing of it is lit by the lamp: some face of either has the other wholly beyond it.
+bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& corners);
 // Null for a directional lamp, which reaches everywhere.
 std::optional<LightVolume> lightVolumeOf(const Light& light);
 

@@ -288,6 +288,7 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
     // Every lamp costs every pixel of the drawable, lit or not: a spot pointing away
     // is left out, and so is a lamp behind every face the eye sees, and one that reaches
     // the sphere but not the box (a long thin wall reaches much less far than its sphere).
+    const std::array<Vec3, 8> corners = placedCorners(d);
     const auto reaches = [&](int i) {
         const Lamp& lamp = lamps_[static_cast<size_t>(i)];
         return gap(i) < 0 &&
@@ -295,6 +296,7 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
                 boxDistance(d, lamp.position) < lamp.range) &&
                (lamp.light->type != LightType::Spot ||
                 coneReaches(lamp.position, lamp.axis, lamp.coneCosine, d.centre, d.radius)) &&
+               !(lamp.volume && lightVolumeMisses(*lamp.volume, corners)) &&
                (!byFaces || somePlaneFacesBoth(faces, eyeInMesh, toMesh * lamp.place));
     };
     reaching_.clear();

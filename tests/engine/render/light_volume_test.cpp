@@ -95,5 +95,39 @@ TEST(LightVolumes, HoldEverythingTheirLampReaches) {
     EXPECT_FALSE(lightVolumeOf(lamp)) << "a directional lamp reaches everywhere";
 }
 
+// A box is left unlit by a spot only when it lies wholly outside the cone: a plank the
+// beam passes through the middle of has every corner outside the cone, and is lit.
+TEST(LightVolumes, MissOnlyABoxWhollyOutsideTheCone) {
+    testing::TestEngine engine;
+    engine.load(
+        "objects: [{name: Lamp, components: [Light: {type: 2, range: 10, spotAngle: 40}]}]");
+    const std::optional<LightVolume> cone = lightVolumeOf(engine.object("@Lamp").get<Light>());
+    ASSERT_TRUE(cone && cone->cone);
+    const auto box = [](Vec3 low, Vec3 high) {
+        std::array<Vec3, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            corners[static_cast<size_t>(i)] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y,
+                                               i & 4 ? high.z : low.z};
+        }
+        return corners;
+    };
+    // Down +z, 20 degrees each way: at z = 5 the cone is 1.8 wide each side.
+    const struct {
+        const char* what;
+        Vec3 low, high;
+        bool missed;
+    } cases[] = {
+        {"a plank across the beam", {-6, -0.1f, 5}, {6, 0.1f, 5.2f}, false},
+        {"a box on the axis", {-0.5f, -0.5f, 4}, {0.5f, 0.5f, 5}, false},
+        {"a box around the lamp", {-1, -1, -1}, {1, 1, 1}, false},
+        {"a wall beside the beam", {2.5f, -6, 2}, {2.7f, 6, 6}, true},
+        {"a box behind the lamp", {-1, -1, -3}, {1, 1, -0.5f}, true},
+        {"a box past the range", {-1, -1, 10.5f}, {1, 1, 12}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lightVolumeMisses(*cone, box(c.low, c.high)), c.missed) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
