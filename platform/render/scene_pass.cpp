@@ -410,7 +410,9 @@ void ScenePass::markLampReach(RenderStats& stats) {
         if (lamp.bit >= 0 && (splitBits_ & (1 << lamp.bit)))
             marked_.push_back({&*lamp.volume, lamp.bit});
     }
-    if (!marked_.empty()) volumes_.mark(viewProjection_, marked_, stats);
+    if (marked_.empty()) return;
+    if (!volumes_) volumes_ = std::make_unique<LightVolumes>();
+    volumes_->mark(viewProjection_, marked_, stats);
 }
 
 int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,

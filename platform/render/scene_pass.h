@@ -145,8 +145,8 @@ class ScenePass {
     int shadowLamp_ = -1;
     std::vector<Item> opaque_;
     bool splitByReach_ = false;
-    LightVolumes volumes_;
-    std::vector<int> markable_;  // scratch for chooseMarkedLamps
+    std::unique_ptr<LightVolumes> volumes_;  // made when first asked for
+    std::vector<int> markable_;              // scratch for chooseMarkedLamps
     std::vector<LightVolumes::Marked> marked_;
     int splitBits_ = 0;
     std::vector<Item> litDraws_;
