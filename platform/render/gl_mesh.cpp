@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <map>
 #include <unordered_map>
@@ -50,14 +49,12 @@ std::uint64_t freshContents() {
 
 // Each vertex's number among the places the mesh's vertices take.
 std::vector<std::uint32_t> places(const Mesh& mesh) {
-    std::map<std::array<std::uint32_t, 3>, std::uint32_t> numbers;
+    std::map<std::array<float, 3>, std::uint32_t> numbers;
     std::vector<std::uint32_t> place(mesh.positions.size());
     for (size_t i = 0; i < place.size(); ++i) {
         const Vec3 p = mesh.positions[i];
-        const std::array<std::uint32_t, 3> bits{std::bit_cast<std::uint32_t>(p.x),
-                                                std::bit_cast<std::uint32_t>(p.y),
-                                                std::bit_cast<std::uint32_t>(p.z)};
-        place[i] = numbers.emplace(bits, static_cast<std::uint32_t>(numbers.size())).first->second;
+        const std::array<float, 3> at{p.x, p.y, p.z};
+        place[i] = numbers.emplace(at, static_cast<std::uint32_t>(numbers.size())).first->second;
     }
     return place;
 }
