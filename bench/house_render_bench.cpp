@@ -42,14 +42,12 @@ RunOptions drawingOptions() {
 
 // The first argument is the render scale in hundredths. With the second, the eye sways
 // a hair's breadth every frame, as a phone in the hand does, so the flashlight's shadow
-// map is drawn every frame; without, it is drawn once and kept. With the third, objects
-// are split by the lamps' reach (ScenePass::splitByLampReach).
+// map is drawn every frame; without, it is drawn once and kept.
 void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
     testing::TestEngine engine(drawingOptions());
     testing::showFixedView(engine, view, false);
     engine.engine().render().setRenderScale(static_cast<float>(state.range(0)) / 100);
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
-    renderer.splitByLampReach(state.range(2) != 0);
     Transform& eye = engine.object("@Player/Head/Main Camera").transform();
     const Vec3 still = eye.position();
     bool left = false;
@@ -78,10 +76,8 @@ const bool kRegistered = [] {
         // The CPU column is the whole process's, the software renderer's threads included:
         // the work a frame takes, which a busy machine does not inflate as it does the time.
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
-            ->ArgNames({"scale", "swaying", "split"})
-            ->ArgsProduct({{100, 50, 25}, {0, 1}, {0}})
-            ->Args({100, 0, 1})
-            ->Args({100, 1, 1})
+            ->ArgNames({"scale", "swaying"})
+            ->ArgsProduct({{100, 50, 25}, {0, 1}})
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();

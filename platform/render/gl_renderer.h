@@ -34,8 +34,6 @@ class GlRenderer : public Renderer {
     void finish();
     // What the last frame drew.
     const RenderStats& stats() const { return stats_; }
-    // See ScenePass::splitByLampReach.
-    void splitByLampReach(bool on) { scene_.splitByLampReach(on); }
 
   private:
     enum class Destination { Offscreen, Window };

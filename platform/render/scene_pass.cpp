@@ -139,8 +139,7 @@ ScenePass::Lamp ScenePass::lampOf(const Light& l) {
             Vec4(axis, directional ? 0 : 1 / (range * range)),
             linear(l.color) * l.intensity,
             l.type == LightType::Spot ? Vec2{ramp, -cosines.x * ramp} : Vec2{0, 1},
-            lightVolumeOf(l),
-            -1};
+            lightVolumeOf(l)};
 }
 
 const GlMesh& ScenePass::meshFor(const MeshRenderer& renderer, const MeshFilter& filter) {
@@ -190,9 +189,9 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     if (camera.clearColor) {
         const Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -212,31 +211,18 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     shadows_.bind(kShadowUnit);
 
     collect(camera, settings);
-    chooseMarkedLamps(camera);
-    splitByLamps(settings);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     depth_.draw(viewProjection_, opaqueDrawables_, stats);
     glDepthMask(GL_FALSE);
-    markLampReach(stats);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     // The depths are all in, so only surfaces at one depth mind the order: one variant
     // after another.
-    std::stable_sort(litDraws_.begin(), litDraws_.end(), [](const Item& a, const Item& b) {
-        return a.unsplitFeatures < b.unsplitFeatures;
-    });
-    for (const Item& item : litDraws_) {
-        // The stencil test is on only when some lamp's reach was marked.
-        if (!marked_.empty()) {
-            glStencilFunc(GL_EQUAL, item.stencilBits, static_cast<GLuint>(item.stencilMask));
-        }
-        drawItem(item, camera, settings, textures, stats);
-    }
-    glDisable(GL_STENCIL_TEST);
-    // The next view's clear writes only the bits the mask lets through.
-    glStencilMask(0xff);
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.features < b.features; });
+    for (const Item& item : opaque_) drawItem(item, camera, settings, textures, stats);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -311,108 +297,6 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
     choice.count = std::min(static_cast<int>(reaching_.size()), kMaxLights);
     std::copy_n(reaching_.begin(), choice.count, choice.index.begin());
     return choice;
-}
-
-void ScenePass::chooseMarkedLamps(const Camera& camera) {
-    for (Lamp& lamp : lamps_) lamp.bit = -1;
-    if (!splitByReach_) return;
-    std::vector<bool> used(lamps_.size(), false);
-    for (const Item& item : opaque_) {
-        for (int k = 0; k < item.lamps.count; ++k)
-            used[static_cast<size_t>(item.lamps.index[k])] = true;
-    }
-    const Mat4 view = camera.viewMatrix();
-    const Frustum frustum(viewProjection_);
-    markable_.clear();
-    for (size_t i = 0; i < lamps_.size(); ++i) {
-        const std::optional<LightVolume>& v = lamps_[i].volume;
-        if (!used[i] || !v || !frustum.sees(v->centre, v->radius)) continue;
-        // Marking counts the faces of a shape behind each surface, so none may be cut away.
-        const float farthest = -(view * Vec4(v->centre, 1)).z + v->radius;
-        if (farthest < camera.farClipPlane * 0.99f) markable_.push_back(static_cast<int>(i));
-    }
-    const Vec3 eye = camera.transform().position();
-    const auto onScreen = [&](int i) {
-        const LightVolume& v = *lamps_[static_cast<size_t>(i)].volume;
-        const float d = distance(eye, v.centre);
-        return d <= v.radius ? 1e30f : v.radius / d;
-    };
-    std::stable_sort(markable_.begin(), markable_.end(), [&](int a, int b) {
-        if ((a == shadowLamp_) != (b == shadowLamp_)) return a == shadowLamp_;
-        return onScreen(a) > onScreen(b);
-    });
-    const int count = std::min(static_cast<int>(markable_.size()), LightVolumes::kBits);
-    for (int k = 0; k < count; ++k)
-        lamps_[static_cast<size_t>(markable_[static_cast<size_t>(k)])].bit = k;
-}
-
-bool ScenePass::reachHolds(const Lamp& lamp, const Drawable& d) {
-    const auto holds = [&](Vec3 corner) {
-        const Vec3 toCorner = corner - lamp.position;
-        const float apart = glm::length(toCorner);
-        return apart < lamp.range && (lamp.light->type != LightType::Spot ||
-                                      glm::dot(toCorner, lamp.axis) > lamp.coneCosine * apart);
-    };
-    // What lamps reach is convex (a ball, or a cone within it), so it holds the box when
-    // it holds its corners.
-    const std::array<Vec3, 8> corners = placedCorners(d);
-    return std::all_of(corners.begin(), corners.end(), holds);
-}
-
-void ScenePass::splitByLamps(const Renderer& settings) {
-    litDraws_.clear();
-    splitBits_ = 0;
-    for (const Item& item : opaque_) {
-        std::array<int, kMaxSplit> split{};
-        int count = 0;
-        // An object wholly within a lamp's reach has the lamp on every pixel.
-        for (int k = 0; k < item.lamps.count && count < kMaxSplit; ++k) {
-            const int i = item.lamps.index[static_cast<size_t>(k)];
-            const Lamp& lamp = lamps_[static_cast<size_t>(i)];
-            if (lamp.bit >= 0 && !reachHolds(lamp, *item.drawable))
-                split[static_cast<size_t>(count++)] = i;
-        }
-        addSplitDraws(item, split, count, settings);
-    }
-}
-
-void ScenePass::addSplitDraws(const Item& item, const std::array<int, kMaxSplit>& split, int count,
-                              const Renderer& settings) {
-    const auto bitOf = [&](int slot) {
-        return 1 << lamps_[static_cast<size_t>(split[static_cast<size_t>(slot)])].bit;
-    };
-    int mask = 0;
-    for (int s = 0; s < count; ++s) mask |= bitOf(s);
-    splitBits_ |= mask;
-    for (int subset = 0; subset < (1 << count); ++subset) {
-        Item draw = item;
-        draw.unsplitFeatures = item.features;
-        draw.stencilMask = mask;
-        draw.lamps.count = 0;
-        for (int s = 0; s < count; ++s) {
-            if (subset & (1 << s)) draw.stencilBits |= bitOf(s);
-        }
-        for (int k = 0; k < item.lamps.count; ++k) {
-            const int i = item.lamps.index[static_cast<size_t>(k)];
-            const auto at = std::find(split.begin(), split.begin() + count, i);
-            const bool left =
-                at != split.begin() + count && !(subset & (1 << (at - split.begin())));
-            if (!left) draw.lamps.index[static_cast<size_t>(draw.lamps.count++)] = i;
-        }
-        draw.features = featuresOf(*item.drawable, draw.lamps, settings);
-        litDraws_.push_back(draw);
-    }
-}
-
-void ScenePass::markLampReach(RenderStats& stats) {
-    marked_.clear();
-    for (const Lamp& lamp : lamps_) {
-        if (lamp.bit >= 0 && (splitBits_ & (1 << lamp.bit)))
-            marked_.push_back({&*lamp.volume, lamp.bit});
-    }
-    if (marked_.empty()) return;
-    if (!volumes_) volumes_ = std::make_unique<LightVolumes>();
-    volumes_->mark(viewProjection_, marked_, stats);
 }
 
 int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,

@@ -1,10 +1,8 @@
 #pragma once
 // Draws the scene from each enabled camera, lowest depth first: the flashlight's shadow
-// map first, then the depth of the opaque objects, (when asked) the lamps' reach into the
-// stencil buffer, then the opaque objects again, lit by the few lamps whose reach takes in
-// some of each (so only the front surface of a pixel is shaded; split by reach, each
-// drawn once for every set of its lamps that reaches some of its pixels, on those pixels
-// only), grouped by the variant of the lit shader they need, then the see-through ones
+// map first, then the depth of the opaque objects, then the opaque objects again, lit by the
+// few lamps whose reach takes in some of each (so only the front surface of a pixel is
+// shaded), grouped by the variant of the lit shader they need, then the see-through ones
 // far to near.
 
 #include <array>
@@ -36,18 +34,10 @@ class ScenePass {
     void draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
               RenderTarget& target, const film_look::Frame& film, RenderStats& stats);
     void dropUnused() { meshes_.dropUnused(); }
-    // On, a lamp is left out of the pixels whose surface lies beyond its reach (marked in
-    // the stencil buffer), each object drawn once with and once without it; off (as it
-    // starts), the lamp lights the whole of every object it reaches. The picture is the
-    // same. On the software renderer the marking and the second draws cost more than the
-    // lamp work they save, in the house as the bench measures it, so it stays off there.
-    void splitByLampReach(bool on) { splitByReach_ = on; }
 
   private:
     static constexpr int kMaxLights = scene_shaders::kMaxLightsPerObject;
     static constexpr int kFeatureCombinations = scene_shaders::kFeatureCombinations;
-    // The most lamps an object is split by: it is drawn once for each set of them.
-    static constexpr int kMaxSplit = 1;
 
     struct Lamp {
         const Light* light;
@@ -60,8 +50,7 @@ class ScenePass {
         Vec4 axisReach;  // the axis and the range's inverse squared
         Vec3 colour;     // linear, times the intensity
         Vec2 coneRamp;   // brightness from the cosine off the axis: scale and offset
-        std::optional<LightVolume> volume;  // none for a directional lamp
-        int bit;  // its stencil bit in this view, or -1 when its reach is not marked
+        std::optional<LightVolume> volume;  // a spot's, for what it misses
     };
     // Indices into lamps_, the shadow caster first, then the nearest.
     struct LampChoice {
@@ -74,11 +63,6 @@ class ScenePass {
         float distance;  // from the camera, for ordering
         LampChoice lamps;
         int features;  // of the lit shader's variant it needs
-        // The pixels it is drawn on: those whose stencil bits under the mask are these.
-        int stencilBits = 0, stencilMask = 0;
-        // The variant the whole object would need: its draws keep the place the object had, so
-        // that of two surfaces at one depth the same one ends in front, as unsplit.
-        int unsplitFeatures = 0;
     };
     // One variant of the lit shader, built when a draw first needs it.
     struct LitProgram {
@@ -112,16 +96,6 @@ class ScenePass {
     // The lamps that may light what the eye sees of the drawable, at most kMaxLights.
     LampChoice chooseLamps(const Drawable& d, Vec3 eye);
     int featuresOf(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
-    // Gives stencil bits to the lamps whose reach is worth marking, the flashlight first.
-    void chooseMarkedLamps(const Camera& camera);
-    // The draws of the opaque items, each split by its marked lamps into one per set of
-    // them; notes in `splitBits_` which bits they test.
-    void splitByLamps(const Renderer& settings);
-    // Whether the whole of a drawable's box lies within what the lamp reaches.
-    static bool reachHolds(const Lamp& lamp, const Drawable& d);
-    void addSplitDraws(const Item& item, const std::array<int, kMaxSplit>& split, int count,
-                       const Renderer& settings);
-    void markLampReach(RenderStats& stats);
     // The variant, built if need be, in use and holding this view's settings.
     LitProgram& use(int features, const Camera& camera, const Renderer& settings);
     void setView(LitProgram& lit, const Camera& camera, const Renderer& settings);
@@ -144,12 +118,6 @@ class ScenePass {
     std::vector<Lamp> lamps_;
     int shadowLamp_ = -1;
     std::vector<Item> opaque_;
-    bool splitByReach_ = false;
-    std::unique_ptr<LightVolumes> volumes_;  // made when first asked for
-    std::vector<int> markable_;              // scratch for chooseMarkedLamps
-    std::vector<LightVolumes::Marked> marked_;
-    int splitBits_ = 0;
-    std::vector<Item> litDraws_;
     std::vector<const Drawable*> opaqueDrawables_;
     std::vector<Item> seeThrough_;
 };

@@ -245,69 +245,6 @@ TEST_F(Lighting, ASmoothSurfaceShowsItsLampsHighlight) {
     }
 }
 
-// A lamp is left out of the pixels whose surface lies outside its reach: the picture
-// must be the one the lamp counted on the whole object gives, where the reach's edge
-// crosses a surface, with the eye inside it, with the near plane cutting it and with a
-// wall hiding part of it. The wall fills the view 4.5 ahead; a partition covers the left
-// of the view 2.4 ahead, and a box hangs low just past the near plane.
-TEST_F(Lighting, ALampLeftOutWhereItDoesNotReachChangesNoPixel) {
-    const Vec3 towardWall{0, 0, 0};
-    const struct {
-        const char* what;
-        LightType type;
-        float range, intensity;
-        Vec3 position;
-    } cases[] = {
-        {"a sphere ending just past the wall", LightType::Point, 2, 60, {0.5f, 0, 2.52f}},
-        {"the eye inside a sphere", LightType::Point, 6, 2, {0, 0, 0}},
-        {"a sphere the near plane cuts, the eye outside",
-         LightType::Point,
-         0.5f,
-         60,
-         {0, -0.55f, 0.4f}},
-        {"a sphere half behind the partition", LightType::Point, 3, 6, {0.3f, 0, 3.5f}},
-        {"a spot whose cone and range end on the wall", LightType::Spot, 4.8f, 4, {0, 0, 0}},
-    };
-    load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Wall
-    position: [0, 0, 5]
-    scale: [20, 20, 1]
-    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 0.3}]
-  - name: Partition
-    position: [-1.6, 0, 2.5]
-    scale: [2, 20, 0.2]
-    components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
-  - name: Low box
-    position: [0, -0.35, 0.75]
-    scale: [0.2, 0.2, 0.2]
-    components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
-  - name: Lamp
-    components: [Light: {spotAngle: 40}]
-)")
-             .c_str());
-    auto& renderer = dynamic_cast<GlRenderer&>(engine().render());
-    for (const auto& c : cases) {
-        Light& lamp = get<Light>("@Lamp");
-        lamp.type = c.type;
-        lamp.range = c.range;
-        lamp.intensity = c.intensity;
-        lamp.transform().setPosition(c.position);
-        lamp.transform().setEulerAngles(towardWall);
-        renderer.splitByLampReach(false);
-        const Texture whole = picture();
-        const int wholeDraws = renderer.stats().drawCalls;
-        renderer.splitByLampReach(true);
-        const Texture split = picture();
-        ASSERT_GT(renderer.stats().drawCalls, wholeDraws) << c.what << ": nothing was split";
-        int lit = 0, largest = 0;
-        for (size_t i = 0; i < whole.rgba.size(); ++i) {
-            lit += whole.rgba[i] > 20 && i % 4 != 3;
-            largest = std::max(largest, std::abs(whole.rgba[i] - split.rgba[i]));
-        }
-        EXPECT_GT(lit, 100) << c.what << ": the lamp lights too little to tell";
-        EXPECT_LE(largest, 1) << c.what;
-    }
-}
-
 TEST_F(Lighting, AnEmissiveSurfaceGlowsInTheDarkWithoutLightingItsNeighbours) {
     load(R"(
 objects:
