@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
+#include "engine/model.h"
+#include "platform/model/gltf_model.h"
 #include "platform/render/gl_mesh.h"
 #include "platform/scenefile/scene_loader.h"
 #include "tests/support/test_engine.h"
@@ -20,6 +23,13 @@ struct Shape {
 };
 
 class BuiltinMeshes : public ::testing::TestWithParam<Shape> {};
+
+// Its first triangle, or all of them, wound the other way round.
+std::shared_ptr<Mesh> turned(std::shared_ptr<Mesh> m, bool all) {
+    const size_t end = all ? m->indices.size() : 3;
+    for (size_t i = 0; i + 2 < end; i += 3) std::swap(m->indices[i + 1], m->indices[i + 2]);
+    return m;
+}
 
 TEST_P(BuiltinMeshes, HaveTheirSizeAndFaceOutward) {
     const Shape shape = GetParam();
@@ -71,12 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinMeshes,
 // with a hole, a stray triangle turned round or its whole skin turned inside out would
 // lose part of its shadow that way.
 TEST(BuiltinMeshes, OnlyASealedOutwardSkinCountsAsClosed) {
-    // Its first triangle, or all of them, wound the other way round.
-    const auto turned = [](std::shared_ptr<Mesh> m, bool all) {
-        const size_t end = all ? m->indices.size() : 3;
-        for (size_t i = 0; i + 2 < end; i += 3) std::swap(m->indices[i + 1], m->indices[i + 2]);
-        return m;
-    };
     const auto holed = [](std::shared_ptr<Mesh> m) {
         m->indices.resize(m->indices.size() - 3);
         return m;
@@ -93,6 +97,27 @@ TEST(BuiltinMeshes, OnlyASealedOutwardSkinCountsAsClosed) {
         {"box inside out", turned(makeBuiltinMesh("box"), true), false},
     };
     for (const auto& c : cases) EXPECT_EQ(isClosedSurface(*c.mesh), c.closed) << c.what;
+}
+
+// A piece of a model whose sealed skin is wound inside out shows the eye its far inner
+// side and the lamp only the faces away from it: every one the game ships must face out.
+TEST(ModelMeshes, EverySealedSkinOfTheGamesModelsFacesOutward) {
+    const std::filesystem::path models =
+        std::filesystem::path(VELMORA_TEST_DIR) / "../assets/models";
+    int pieces = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(models)) {
+        if (entry.path().extension() != ".glb") continue;
+        const std::shared_ptr<Model> model =
+            readGltfModel(entry.path(), entry.path().stem().string());
+        for (const ModelNode& node : model->nodes) {
+            for (const ModelSurface& surface : node.surfaces) {
+                ++pieces;
+                EXPECT_FALSE(isClosedSurface(*turned(std::make_shared<Mesh>(*surface.mesh), true)))
+                    << entry.path().filename() << ", " << node.name << ": inside out";
+            }
+        }
+    }
+    EXPECT_GT(pieces, 0) << "no models found in " << models;
 }
 
 TEST(BuiltinMeshes, FlatShapesFaceTheWayTheirObjectsExpect) {

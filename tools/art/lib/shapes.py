@@ -139,7 +139,8 @@ def tube(bm, points, radii, segments=8, squash=(1.0, 1.0)):
         if side.length < 1e-3:
             side = ahead.cross(Vector((1, 0, 0)))
         side.normalize()
-        up = side.cross(ahead)
+        # Around from `side` toward `up` and along `ahead`, the faces face outward.
+        up = ahead.cross(side)
         ring = []
         for s in range(segments):
             a = 2 * math.pi * s / segments
