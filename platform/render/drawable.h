@@ -20,15 +20,26 @@ struct Drawable {
     const Mesh* shape;  // the mesh as drawn, unless it is bent on the way (a skinned one)
 };
 
-// The corners of the box around a drawable's vertices, as placed in the world.
-inline std::array<Vec3, 8> placedCorners(const Drawable& d) {
-    const Vec3 low = d.mesh->boundsLow(), high = d.mesh->boundsHigh();
+// The corners of a box, corner i taking the high side along x, y and z by bits 1, 2 and 4.
+inline std::array<Vec3, 8> boxCorners(Vec3 low, Vec3 high) {
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
-        corners[static_cast<size_t>(i)] = Vec3(d.model * Vec4(corner, 1));
+        corners[static_cast<size_t>(i)] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y,
+                                           i & 4 ? high.z : low.z};
     }
     return corners;
+}
+
+// The corners of the box around a drawable's vertices, as placed in the world.
+inline std::array<Vec3, 8> placedCorners(const Drawable& d) {
+    std::array<Vec3, 8> corners = boxCorners(d.mesh->boundsLow(), d.mesh->boundsHigh());
+    for (Vec3& corner : corners) corner = Vec3(d.model * Vec4(corner, 1));
+    return corners;
+}
+
+// Whether a drawable is placed without a mirror, which would turn its faces' winding round.
+inline bool keepsItsWinding(const Drawable& d) {
+    return glm::determinant(glm::mat3(d.model)) > 0;
 }
 
 // How far the nearest point of a drawable's placed box lies from `p` (0 inside it); a

@@ -54,7 +54,7 @@ Vec2 spanAlong(const Points& points, Vec3 axis) {
 
 // The unit shape: a pyramid from the origin down +z around the cone whose radius is 1 at
 // z = 1, closed there.
-Mesh coneVolumeMesh() {
+Mesh makeUnitCone() {
     Mesh m;
     // The ring's sides touch the circle of radius 1.
     const float corner = 1 / std::cos(kPi / kConeSides);
@@ -70,6 +70,12 @@ Mesh coneVolumeMesh() {
     return m;
 }
 
+// Made once: the lamps are gathered again every frame.
+const Mesh& unitCone() {
+    static const Mesh cone = makeUnitCone();
+    return cone;
+}
+
 }  // namespace
 
 std::optional<LightVolume> lightVolumeOf(const Light& light) {
@@ -81,7 +87,7 @@ std::optional<LightVolume> lightVolumeOf(const Light& light) {
     const Mat4 model =
         glm::scale(glm::translate(Mat4(1), t.position()) * glm::mat4_cast(t.rotation()),
                    {across, across, reach});
-    const Mesh shape = coneVolumeMesh();
+    const Mesh& shape = unitCone();
     LightVolume cone;
     for (const Vec3& p : shape.positions) cone.corners.push_back(Vec3(model * Vec4(p, 1)));
     cone.faceNormals = faceNormals(cone.corners, shape);

@@ -167,10 +167,8 @@ bool OcclusionBuffer::mayShow(const Mat4& model, Vec3 low, Vec3 high) const {
     float nearest = 0;
     // The box's corners: the square around them on screen holds the box.
     const Mat4 toClip = viewProjection_ * model;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                      corner & 4 ? high.z : low.z};
-        const Vec4 clip = toClip * Vec4(at, 1);
+    for (const Vec3& corner : boxCorners(low, high)) {
+        const Vec4 clip = toClip * Vec4(corner, 1);
         if (inFront(clip) <= 0) return true;
         const ScreenPoint p = onScreen(clip);
         lowX = std::min(lowX, p.x);

@@ -263,7 +263,7 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
 ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
     // A mirrored mesh shows the insides of its faces, which light from behind.
     const std::vector<Vec4>& faces = d.mesh->flatFaces();
-    const bool byFaces = !faces.empty() && glm::determinant(glm::mat3(d.model)) > 0;
+    const bool byFaces = !faces.empty() && keepsItsWinding(d);
     const Mat4 toMesh = byFaces ? glm::inverse(d.model) : Mat4(1);
     const Vec3 eyeInMesh(toMesh * Vec4(eye, 1));
     const auto gap = [&](int i) {

@@ -11,10 +11,9 @@ namespace {
 
 constexpr float kNear = 0.05f;
 
-// Whether the faces of a drawable toward the lamp make its whole outline: a closed mesh
-// placed without a mirror, which would turn its winding round.
+// Whether the faces of a drawable toward the lamp make its whole outline.
 bool wholeFromItsFront(const Drawable& d) {
-    return d.mesh->closed() && glm::determinant(glm::mat3(d.model)) > 0;
+    return d.mesh->closed() && keepsItsWinding(d);
 }
 
 }  // namespace

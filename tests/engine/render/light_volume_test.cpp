@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/drawable.h"
 #include "platform/render/light_volumes.h"
 #include "tests/support/test_engine.h"
 
@@ -14,12 +15,7 @@ namespace {
 
 // A box a hair's breadth across around a point.
 std::array<Vec3, 8> speckAt(Vec3 p) {
-    std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i) {
-        corners[static_cast<size_t>(i)] =
-            p + Vec3{i & 1 ? 1e-4f : -1e-4f, i & 2 ? 1e-4f : -1e-4f, i & 4 ? 1e-4f : -1e-4f};
-    }
-    return corners;
+    return boxCorners(p - Vec3(1e-4f), p + Vec3(1e-4f));
 }
 
 TEST(LightVolumes, HoldEverythingTheirSpotReaches) {
@@ -76,14 +72,6 @@ TEST(LightVolumes, MissOnlyABoxWhollyOutsideTheCone) {
         "objects: [{name: Lamp, components: [Light: {type: 2, range: 10, spotAngle: 40}]}]");
     const std::optional<LightVolume> cone = lightVolumeOf(engine.object("@Lamp").get<Light>());
     ASSERT_TRUE(cone);
-    const auto box = [](Vec3 low, Vec3 high) {
-        std::array<Vec3, 8> corners;
-        for (int i = 0; i < 8; ++i) {
-            corners[static_cast<size_t>(i)] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y,
-                                               i & 4 ? high.z : low.z};
-        }
-        return corners;
-    };
     // Down +z, 20 degrees each way: at z = 5 the cone is 1.8 wide each side.
     const struct {
         const char* what;
@@ -98,7 +86,7 @@ TEST(LightVolumes, MissOnlyABoxWhollyOutsideTheCone) {
         {"a box past the range", {-1, -1, 10.5f}, {1, 1, 12}, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lightVolumeMisses(*cone, box(c.low, c.high)), c.missed) << c.what;
+        EXPECT_EQ(lightVolumeMisses(*cone, boxCorners(c.low, c.high)), c.missed) << c.what;
     }
 }
 
