@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/text_file.h"
 
@@ -21,11 +22,6 @@ constexpr std::string_view kEnd = "end";
 constexpr std::size_t kMaxFileBytes = 64 << 10;
 // A damaged line is quoted in the log only so far.
 constexpr std::size_t kQuotedChars = 60;
-
-struct BadFile {
-    int line;
-    std::string reason;
-};
 
 std::string cutShort(const std::string& line) {
     if (line.size() <= kQuotedChars) return "\"" + line + "\"";
@@ -41,9 +37,21 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-// The entries of a whole file, or where it is damaged.
-std::map<std::string, int, std::less<>> parse(std::istream& in) {
+struct BadFile {
+    int line;
+    std::string reason;
+};
+
+struct ParsedFile {
     std::map<std::string, int, std::less<>> values;
+    // Lines that are no key and whole number: one damaged setting need not cost the others.
+    std::vector<BadFile> badLines;
+};
+
+// The entries of a whole file and its lines that are not entries; throws where a file
+// is damaged as a whole.
+ParsedFile parse(std::istream& in) {
+    ParsedFile parsed;
     std::string line;
     int number = 0;
     bool ended = false;
@@ -62,12 +70,25 @@ std::map<std::string, int, std::less<>> parse(std::istream& in) {
         std::optional<int> value;
         if (space != std::string::npos && space > 0)
             value = parseInt(std::string_view(line).substr(space + 1));
-        if (!value)
-            throw BadFile{number, "expected a key and a whole number, found " + cutShort(line)};
-        values[line.substr(0, space)] = *value;
+        if (value) {
+            parsed.values[line.substr(0, space)] = *value;
+        } else {
+            parsed.badLines.push_back(
+                {number, "expected a key and a whole number, found " + cutShort(line)});
+        }
     }
     if (!ended) throw BadFile{number + 1, "the file is cut off before \"end\""};
-    return values;
+    return parsed;
+}
+
+void warnOfBadLines(Log& log, const std::filesystem::path& file,
+                    const std::filesystem::path& keptAs, const std::vector<BadFile>& badLines) {
+    const BadFile& first = badLines.front();
+    const size_t others = badLines.size() - 1;
+    log.warning(file.string(), ":", first.line, ": ", first.reason,
+                others ? " (and " + std::to_string(others) + " more such lines)" : "",
+                "; the line is left out and the rest read, and the file is kept as ",
+                keptAs.filename().string(), " when the next change replaces it");
 }
 
 // Makes the file new (never one already there, never through a planted symlink) and
@@ -125,7 +146,12 @@ void FilePrefs::read() {
     }
     std::istringstream in(*text);
     try {
-        values_ = parse(in);
+        ParsedFile parsed = parse(in);
+        values_ = std::move(parsed.values);
+        if (!parsed.badLines.empty()) {
+            warnOfBadLines(log_, *file_, damagedCopy(), parsed.badLines);
+            damagedOnDisk_ = true;
+        }
     } catch (const BadFile& bad) {
         log_.warning(file_->string(), ":", bad.line, ": ", bad.reason,
                      "; the preferences start empty, and the file is kept as ",

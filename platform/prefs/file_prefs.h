@@ -25,7 +25,9 @@ class FilePrefs : public Prefs {
   public:
     // Reads the file in `folder` (prefs.txt); a file that cannot be read or is damaged
     // counts as empty, with one log line naming it and the line, and stays on disk until
-    // the next change, which first moves it aside as prefs.txt.damaged.
+    // the next change, which first moves it aside as prefs.txt.damaged. A line of a whole
+    // file that is no key and whole number is named the same way and left out; the other
+    // lines are read, and the file is moved aside alike.
     FilePrefs(std::optional<std::filesystem::path> folder, Log& log);
 
     int getInt(const std::string& key, int fallback = 0) const override;

@@ -103,20 +103,37 @@ TEST_F(Preferences, ATruncatedFileCountsAsEmptyIsReportedOnceAndIsKeptAsideByThe
                                                   "and a later write leaves the copy alone";
 }
 
+// A line that is no setting costs only itself in a file that is whole; a file that is
+// not whole is read as none. Either way the file is kept aside by the next change.
 TEST_F(Preferences, ADamagedLineIsNamedByItsNumber) {
     fs::create_directories(dir);
-    const std::pair<std::string, std::string> cases[] = {
-        {"# Velmora preferences\nSensSlideData 150\nmusicStatus one\nend\n", ":3: expected a key"},
-        {"SensSlideData 99999999999\nend\n", ":1: expected a key"},
-        {"SensSlideData 150\nend\nmore 1\n", ":3: text after \"end\""},
-        {"SensSlideData 150\n", ":2: the file is cut off"},
+    struct Case {
+        std::string text;
+        std::string where;
+        bool othersKept;
     };
-    for (const auto& [text, where] : cases) {
-        overwrite(text);
+    const Case cases[] = {
+        {"# Velmora preferences\nSensSlideData 150\nmusicStatus one\nend\n", ":3: expected a key",
+         true},
+        {"SensSlideData 150\nrenderScale auto\nmusicStatus 99999999999\nend\n",
+         ":2: expected a key and a whole number, found \"renderScale auto\" (and 1 more", true},
+        {"SensSlideData 150\nend\nmore 1\n", ":3: text after \"end\"", false},
+        {"SensSlideData 150\n", ":2: the file is cut off", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        overwrite(c.text);
         Log fresh;
         FilePrefs prefs(dir, fresh);
-        EXPECT_FALSE(prefs.hasKey("SensSlideData")) << text;
-        EXPECT_TRUE(fresh.contains(file().string() + where)) << fresh.lines().at(0).text;
+        EXPECT_EQ(prefs.hasKey("SensSlideData"), c.othersKept);
+        EXPECT_FALSE(prefs.hasKey("musicStatus"));
+        ASSERT_EQ(fresh.lines().size(), 1u);
+        EXPECT_TRUE(fresh.contains(file().string() + c.where)) << fresh.lines()[0].text;
+        prefs.setInt("GDPRoption", 1);
+        std::ostringstream kept;
+        kept << std::ifstream(fs::path(file()) += ".damaged").rdbuf();
+        EXPECT_EQ(kept.str(), c.text);
+        EXPECT_EQ(FilePrefs(dir, fresh).hasKey("SensSlideData"), c.othersKept);
     }
 }
 
