@@ -4,11 +4,14 @@
 // code can make textures (a font atlas) without a window.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/backend_key.h"
 #include "engine/engine.h"
 #include "engine/ray.h"
+#include "engine/render_scale.h"
 
 namespace velmora {
 
@@ -68,8 +71,20 @@ class Renderer : public Service {
     void setBrightness(float brightness);
     // The scene is drawn at this fraction of the screen's size (kMinRenderScale..1) and
     // scaled up; the interface always at full size.
-    float renderScale() const { return renderScale_; }
+    float renderScale() const;
     void setRenderScale(float scale);
+    // The player's Auto: the scale follows the time the frames drawn in a window take
+    // (AutoRenderScale) against the frame-rate cap, from the scale drawn now. A run that
+    // shows no frames (headless) never measures one, so it keeps that scale.
+    void setAutoRenderScale();
+    bool autoRenderScale() const { return autoScale_.has_value(); }
+    // The command line's scale, kept whatever the settings ask for.
+    void pinRenderScale(float scale, BackendKey);
+    // Whether the frames' work is wanted for Auto, and handing it over: the seconds the
+    // drawing took, up to the graphics card's finishing it, without waiting for the
+    // display or the frame-rate cap.
+    bool followsFrameTime() const { return autoScale_ && !pinned_; }
+    void frameWorked(float seconds, BackendKey);
     // 0..1: how much the edge of the view blurs, as the player's health falls; a new
     // scene starts clear.
     float hurtBlur() const { return hurtBlur_; }
@@ -90,6 +105,8 @@ class Renderer : public Service {
     FogSettings fog_;
     float brightness_ = kDefaultBrightness;
     float renderScale_ = 1;
+    std::optional<AutoRenderScale> autoScale_;
+    std::optional<float> pinned_;
     float hurtBlur_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render.h"
 #include "game/common/visibility.h"
 
 namespace velmora::game {
@@ -131,7 +132,12 @@ void ComfortOptions::toggleFrameRateCap() {
 }
 
 void ComfortOptions::stepRenderScale() {
-    settings_.renderScale = settings_.renderScale > 50 ? settings_.renderScale - 25 : 100;
+    int& scale = settings_.renderScale;
+    if (scale == ComfortSettings::kAutoRenderScale) {
+        scale = 100;
+    } else {
+        scale = scale > 50 ? scale - 25 : ComfortSettings::kAutoRenderScale;
+    }
     changed();
 }
 
@@ -162,7 +168,19 @@ void ComfortOptions::showValues() {
         (this->*s.text)->text = std::string(s.label) + (settings_.*s.setting ? ": on" : ": off");
     }
     frameRateCapLabel->text = "Frame rate: " + std::to_string(settings_.frameRateCap);
-    renderScaleLabel->text = "Render scale: " + std::to_string(settings_.renderScale) + "%";
+    renderScaleLabel->text = renderScaleText();
+}
+
+void ComfortOptions::update() {
+    if (settings_.renderScale == ComfortSettings::kAutoRenderScale && panel->activeInHierarchy())
+        renderScaleLabel->text = renderScaleText();
+}
+
+std::string ComfortOptions::renderScaleText() const {
+    if (settings_.renderScale != ComfortSettings::kAutoRenderScale)
+        return "Render scale: " + std::to_string(settings_.renderScale) + "%";
+    const long drawn = std::lround(render().renderScale() * 100);
+    return "Render scale: Auto (" + std::to_string(drawn) + "%)";
 }
 
 }  // namespace velmora::game

@@ -5,6 +5,7 @@
 // takes effect at once; each scene that carries this applies the stored settings as it starts, and
 // a first start shows the brightness screen before anything else.
 
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -43,6 +44,8 @@ class ComfortOptions : public Component {
     void fields(Fields& f) override;
     void methods(Methods& m) override;
     void start() override;
+    // Auto's scale moves while the page is open.
+    void update() override;
 
     void open();
     void close();
@@ -52,7 +55,7 @@ class ComfortOptions : public Component {
     void setBrightness(float value);
     void toggle(bool ComfortSettings::*setting);
     void toggleFrameRateCap();
-    // Full, three quarters, half, and full again.
+    // Auto, full, three quarters, half, and Auto again.
     void stepRenderScale();
 
     const ComfortSettings& settings() const { return settings_; }
@@ -61,6 +64,7 @@ class ComfortOptions : public Component {
     void changed();
     void applyToScene();
     void showValues();
+    std::string renderScaleText() const;
     ComfortSettings settings_;
     bool mirrored_ = false;
 };

@@ -15,10 +15,11 @@ int percent(const Prefs& prefs, const char* key, int fallback) {
 bool flag(const Prefs& prefs, const char* key, bool fallback) {
     return prefs.getInt(key, fallback ? 1 : 0) != 0;
 }
-// The nearest of the render scales the options offer.
+// Auto, or the nearest of the fixed render scales the options offer.
 int renderScaleStep(const Prefs& prefs, int fallback) {
-    const int stored = std::clamp(prefs.getInt("renderScale", fallback), 50, 100);
-    return (stored + 12) / 25 * 25;
+    const int stored = prefs.getInt("renderScale", fallback);
+    if (stored == ComfortSettings::kAutoRenderScale) return stored;
+    return (std::clamp(stored, 50, 100) + 12) / 25 * 25;
 }
 }  // namespace
 
@@ -65,7 +66,11 @@ void ComfortSettings::apply(const Component& in) const {
         audio.setBusVolume(bus, effectsVolume / 100.0f);
     audio.setCaptions(captions);
     in.render().setBrightness(brightness / 100.0f);
-    in.render().setRenderScale(renderScale / 100.0f);
+    if (renderScale == kAutoRenderScale) {
+        in.render().setAutoRenderScale();
+    } else {
+        in.render().setRenderScale(static_cast<float>(renderScale) / 100);
+    }
     // As the start-up sets it, the display's own rate, but never above the cap.
     const int refresh = in.app().refreshRate();
     in.time().setTargetFrameRate(refresh > 0 ? std::min(refresh, frameRateCap) : frameRateCap);

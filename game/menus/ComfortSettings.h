@@ -4,7 +4,8 @@
 // "captions", "invertLookY", "invertLookX", "leftHanded", "reduceFlashing",
 // "pauseOnFocusLoss" (0/1), "frameRateCap" (30/60), "brightness" (0..100),
 // "brightnessCalibrated" (0/1) and "renderScale" (50, 75 or 100: the share of the
-// screen's width the scene is drawn at, for machines too slow for every pixel). A stored value out
+// screen's width the scene is drawn at, for machines too slow for every pixel; 0 for Auto, which
+// follows the frame time, and which a game that offered no Auto never wrote). A stored value out
 // of its range reads as the nearest one in it, so a hand-edited file can neither break the game nor
 // lose the other settings.
 
@@ -14,6 +15,8 @@
 namespace velmora::game {
 
 struct ComfortSettings {
+    static constexpr int kAutoRenderScale = 0;
+
     int musicVolume = 100;
     int effectsVolume = 100;
     bool captions = false;
@@ -25,7 +28,7 @@ struct ComfortSettings {
     int frameRateCap = 60;
     int brightness = 50;
     bool brightnessCalibrated = false;
-    int renderScale = 100;
+    int renderScale = kAutoRenderScale;
 
     static ComfortSettings load(const Prefs& prefs);
     void save(Prefs& prefs) const;

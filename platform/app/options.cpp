@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
+
+#include "engine/render.h"
 
 namespace velmora {
 
@@ -87,7 +90,9 @@ std::string usage() {
            "  --prefs DIR             where preferences are kept\n"
            "  --audio-out FILE.wav    write the sound of the run to a WAV file\n"
            "  --size WxH              the window's size, or a headless run's screen\n"
-           "  --safe-area L,T,R,B     pixels at each edge the interface keeps clear of\n";
+           "  --safe-area L,T,R,B     pixels at each edge the interface keeps clear of\n"
+           "  --render-scale PERCENT  draw the scene at this share of the screen (25..100),\n"
+           "                          whatever the settings say\n";
 }
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
@@ -129,6 +134,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         {"--audio-out", [&](const std::string& v) { return !(o.audioOut = v).empty(); }},
         {"--size", [&](const std::string& v) { return parseSize(v, o.width, o.height); }},
         {"--safe-area", [&](const std::string& v) { return parseInsets(v, o); }},
+        {"--render-scale",
+         [&](const std::string& v) {
+             int percent = 0;
+             const auto lowest = static_cast<int>(std::lround(Renderer::kMinRenderScale * 100));
+             return parseNumber(v, percent) && percent >= lowest && percent <= 100 &&
+                    (o.renderScalePercent = percent, true);
+         }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -35,6 +35,7 @@ struct RunOptions {
     int width = 1280;                   // the window, or a headless run's screen
     int height = 720;
     int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;  // pixels, see App
+    std::optional<int> renderScalePercent;  // the scene's scale, whatever the settings say
 };
 
 struct ParsedOptions {

@@ -1,8 +1,11 @@
 #include "platform/render/gl_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iterator>
+
+#include "platform/core/backend_access.h"
 
 namespace velmora {
 
@@ -74,7 +77,16 @@ void GlRenderer::drawInto(Destination destination) {
 
 void GlRenderer::renderFrame() {
     if (!surface_->visible()) return;
+    const auto started = std::chrono::steady_clock::now();
     drawInto(Destination::Window);
+    // Auto's measure ends where the picture is done: the swap may wait for the display,
+    // and a frame that waits there has room to spare. A fixed scale never pays the wait.
+    if (followsFrameTime()) {
+        glFinish();
+        frameWorked(
+            std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count(),
+            backendKey());
+    }
     surface_->swapBuffers();
 }
 

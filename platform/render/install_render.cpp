@@ -1,6 +1,7 @@
 #include "engine/mesh.h"
 #include "engine/render.h"
 #include "platform/app/install.h"
+#include "platform/core/backend_access.h"
 #include "platform/core/paths.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/picture_loader.h"
@@ -32,7 +33,7 @@ void installPictures(Engine& engine, const RunOptions& options) {
         [loader](const std::string& name) { return loader->load(name); });
 }
 
-void installRender(Engine& engine, const RunOptions&) {
+void installRender(Engine& engine, const RunOptions& options) {
     ComponentRegistry& registry = engine.registry();
     registry.add<Camera>("Camera");
     registry.add<MeshFilter>("MeshFilter");
@@ -45,6 +46,10 @@ void installRender(Engine& engine, const RunOptions&) {
         engine.install(std::make_unique<GlRenderer>(engine, std::move(surface)));
     } else {
         engine.install(std::make_unique<Renderer>(engine));
+    }
+    if (options.renderScalePercent) {
+        engine.render().pinRenderScale(static_cast<float>(*options.renderScalePercent) / 100,
+                                       backendKey());
     }
 }
 

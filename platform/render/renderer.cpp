@@ -21,8 +21,32 @@ void Renderer::setBrightness(float brightness) {
     brightness_ = std::clamp(brightness, 0.0f, 1.0f);
 }
 
+float Renderer::renderScale() const {
+    if (pinned_) return *pinned_;
+    return autoScale_ ? autoScale_->scale() : renderScale_;
+}
+
 void Renderer::setRenderScale(float scale) {
     renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f);
+    autoScale_.reset();
+}
+
+void Renderer::setAutoRenderScale() {
+    if (autoScale_) return;
+    autoScale_.emplace(static_cast<int>(std::lround(renderScale_ * 100)));
+}
+
+void Renderer::pinRenderScale(float scale, BackendKey) {
+    pinned_ = std::clamp(scale, kMinRenderScale, 1.0f);
+}
+
+void Renderer::frameWorked(float seconds, BackendKey) {
+    if (!followsFrameTime()) return;
+    const Time& time = engine_.time();
+    const int framesPerSecond = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+    autoScale_->frameDrawn(seconds, 1.0f / static_cast<float>(framesPerSecond),
+                           time.unscaledDeltaTime());
+    renderScale_ = autoScale_->scale();
 }
 
 void Renderer::setHurtBlur(float amount) {
@@ -34,6 +58,7 @@ void Renderer::sceneLoaded(Scene& scene) {
     ambientIntensity_ = 1;
     fog_ = {};
     hurtBlur_ = 0;
+    if (autoScale_) autoScale_->restart();
     if (auto* settings = scene.findObjectOfType<RenderSettings>()) settings->apply();
 }
 

@@ -34,5 +34,14 @@ TEST(CommandLine, SafeAreaTakesFourInsetsAndRefusesOthers) {
     }
 }
 
+TEST(CommandLine, RenderScaleIsAShareOfTheScreenThatASceneCanBeDrawnAt) {
+    EXPECT_EQ(parse({"--render-scale", "70"}).options.renderScalePercent, 70);
+    EXPECT_FALSE(parse({}).options.renderScalePercent) << "without it the settings decide";
+    for (const char* bad : {"24", "101", "0", "auto", "70%", ""}) {
+        EXPECT_EQ(parse({"--render-scale", bad}).error,
+                  std::string("bad value for --render-scale: ") + bad);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

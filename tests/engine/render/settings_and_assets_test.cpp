@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render.h"
+#include "platform/core/backend_access.h"
 #include "platform/render/picture_loader.h"
 #include "platform/render/png.h"
 #include "tests/support/cache_folder.h"
@@ -68,6 +69,43 @@ TEST(RenderSettings, ThePlayersSettingsStayWithinTheirRanges) {
     EXPECT_EQ(renderer.ambientIntensity(), 0);
     renderer.setRenderScale(2);
     EXPECT_EQ(renderer.renderScale(), 1);
+}
+
+// Auto weighs the frames' work against the cap the player chose, and leaves the scale
+// where it is for the frames after a load, for a fixed choice and for the command line's.
+TEST(RenderSettings, AutoFollowsTheFramesWorkAgainstTheFrameRateCap) {
+    TestEngine engine;
+    Renderer& renderer = engine.engine().render();
+    const auto frames = [&](int count, float work) {
+        for (int i = 0; i < count; ++i) {
+            engine.step();
+            renderer.frameWorked(work, backendKey());
+        }
+    };
+    constexpr float kBetween30And60 = 0.025f;
+    renderer.setAutoRenderScale();
+    engine.engine().time().setTargetFrameRate(30);
+    frames(300, kBetween30And60);
+    EXPECT_EQ(renderer.renderScale(), 1) << "room to spare at 30 frames a second";
+    engine.engine().time().setTargetFrameRate(60);
+    engine.loadScene("Empty");
+    frames(15, 10 * kBetween30And60);
+    EXPECT_EQ(renderer.renderScale(), 1) << "a level's first frames compile and upload";
+    frames(60, kBetween30And60);
+    const float followed = renderer.renderScale();
+    EXPECT_LT(followed, 1) << "too slow for 60";
+
+    renderer.setRenderScale(0.75f);
+    frames(300, 0.001f);
+    EXPECT_EQ(renderer.renderScale(), 0.75f);
+    renderer.setAutoRenderScale();
+    EXPECT_EQ(renderer.renderScale(), 0.75f) << "Auto starts from the scale drawn now";
+
+    renderer.pinRenderScale(0.6f, backendKey());
+    EXPECT_FALSE(renderer.followsFrameTime());
+    frames(300, 1);
+    renderer.setRenderScale(1);
+    EXPECT_EQ(renderer.renderScale(), 0.6f);
 }
 
 TEST(RenderSettings, AHeadlessRunDrawsNoPictureAndSaysSo) {

@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/prefs.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "game/menus/ComfortOptions.h"
+#include "platform/prefs/file_prefs.h"
 #include "tests/support/test_engine.h"
 
 namespace velmora::game {
@@ -65,15 +68,15 @@ TEST_F(ComfortInTheHouse, SettingsChangedInTheOptionsTakeEffectAndSurviveARestar
                           &ComfortSettings::pauseOnFocusLoss})
             settings.toggle(flag);
         settings.toggleFrameRateCap();
-        settings.stepRenderScale();
-        settings.stepRenderScale();
+        const Text& scaleLabel = engine.get<Text>("@Dialogs/Settings/Page/RenderScale/Label");
+        EXPECT_EQ(scaleLabel.text, "Render scale: Auto (100%)") << "a fresh install's";
+        for (int step = 0; step < 3; ++step) settings.stepRenderScale();
         expectApplied(engine);
-        EXPECT_EQ(engine.get<Text>("@Dialogs/Settings/Page/RenderScale/Label").text,
-                  "Render scale: 50%");
+        EXPECT_EQ(scaleLabel.text, "Render scale: 50%");
         settings.stepRenderScale();
-        EXPECT_FLOAT_EQ(engine.engine().render().renderScale(), 1) << "after half comes full";
-        settings.stepRenderScale();
-        settings.stepRenderScale();
+        EXPECT_TRUE(engine.engine().render().autoRenderScale()) << "after half comes Auto";
+        EXPECT_EQ(scaleLabel.text, "Render scale: Auto (50%)") << "from where the picture was";
+        for (int step = 0; step < 3; ++step) settings.stepRenderScale();
         EXPECT_EQ(engine.get<Text>("@Dialogs/Settings/Page/LeftHanded/Label").text,
                   "Left-handed: on");
         EXPECT_EQ(engine.engine().prefs().getInt("pauseOnFocusLoss"), 0);
@@ -94,17 +97,46 @@ TEST_F(ComfortInTheHouse, AStoredValueOutOfItsRangeReadsAsTheNearestOne) {
     prefs.setInt("brightness", 101);
     prefs.setInt("frameRateCap", 45);
     prefs.setInt("captions", 7);
-    prefs.setInt("renderScale", 30);
     const ComfortSettings read = ComfortSettings::load(prefs);
     EXPECT_EQ(read.musicVolume, 100);
     EXPECT_EQ(read.effectsVolume, 0);
     EXPECT_EQ(read.brightness, 100);
     EXPECT_EQ(read.frameRateCap, 30);
     EXPECT_TRUE(read.captions);
-    EXPECT_EQ(read.renderScale, 50);
-    prefs.setInt("renderScale", 80);
-    EXPECT_EQ(ComfortSettings::load(prefs).renderScale, 75) << "between the steps, the nearest";
     EXPECT_TRUE(read.pauseOnFocusLoss) << "an absent key is its default";
+}
+
+// Files written before Auto was offered hold 50, 75 or 100, or what a hand put there: each
+// reads as it always did, and only a fresh install (or Auto stored) follows the frame time.
+TEST_F(ComfortInTheHouse, StoredRenderScalesReadAsBeforeAutoAndAFreshInstallStartsOnAuto) {
+    constexpr int kAuto = ComfortSettings::kAutoRenderScale;
+    const std::pair<const char*, int> cases[] = {
+        {"", kAuto},
+        {"renderScale 100\n", 100},
+        {"renderScale 75\n", 75},
+        {"renderScale 50\n", 50},
+        {"renderScale 80\n", 75},
+        {"renderScale 30\n", 50},
+        {"renderScale -1\n", 50},
+        {"renderScale 1000\n", 100},
+        {"renderScale 0\n", kAuto},
+    };
+    fs::create_directories(options.prefsDir);
+    for (const auto& [line, read] : cases) {
+        SCOPED_TRACE(line);
+        std::ofstream(fs::path(options.prefsDir) / FilePrefs::kFileName)
+            << "# Velmora preferences\nmusicVolume 40\n"
+            << line << "end\n";
+        Log log;
+        FilePrefs prefs(options.prefsDir, log);
+        const ComfortSettings settings = ComfortSettings::load(prefs);
+        EXPECT_EQ(settings.renderScale, read);
+        EXPECT_EQ(settings.musicVolume, 40);
+        settings.save(prefs);
+        EXPECT_EQ(ComfortSettings::load(FilePrefs(options.prefsDir, log)).renderScale, read)
+            << "saved as it was read";
+        EXPECT_TRUE(log.lines().empty());
+    }
 }
 
 }  // namespace
