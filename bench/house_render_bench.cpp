@@ -5,18 +5,21 @@
 // would be timed instead of the rooms. Reports frame time, draw
 // calls and triangles (of every pass: shadow map, depth, lit, post) per view, at full
 // render scale, at half and at a quarter (where what does not shrink with the picture
-// shows). Mesa's software renderer uses as many threads as the
-// process may run on, so run it under taskset to measure a phone-sized machine:
+// shows), and with Auto following the frame time. Mesa's software renderer uses as many threads as
+// the process may run on, so run it under taskset to measure a phone-sized machine:
 //   taskset -c 0,1 build-rel/bench/house_render_bench
 //   taskset -c 0-3 build-rel/bench/house_render_bench
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "bench/render_timing.h"
 #include "engine/render.h"
+#include "engine/render_scale.h"
 #include "platform/app/sdl_app.h"
 #include "platform/render/gl_renderer.h"
 #include "tests/support/fixed_views.h"
@@ -60,6 +63,59 @@ void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
 
+// Auto on the real house: a few seconds of frames of a fixed view, the eye swaying, each
+// frame's drawing (waited for) handed to Auto against the cap in the first argument; a
+// frame done early counts as lasting to the cap, as the game's loop would hold it. The time
+// is the median frame at the scale it ends on, over the last seconds; "scale" that scale in
+// hundredths, "changes" how often it moved, "slowShare" the share of those frames over
+// the cap.
+void BM_HouseAutoScale(benchmark::State& state, const testing::FixedView& view) {
+    constexpr double kSeconds = 6;
+    constexpr double kSettledFor = 2;
+    testing::TestEngine engine(drawingOptions());
+    testing::showFixedView(engine, view, false);
+    auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
+    Transform& eye = engine.object("@Player/Head/Main Camera").transform();
+    const Vec3 still = eye.position();
+    const float budget = 1.0f / static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        AutoRenderScale follower;
+        std::vector<float> settled;
+        int changes = 0;
+        bool left = false;
+        for (double clock = 0; clock < kSeconds;) {
+            const int percent = follower.percent();
+            renderer.setRenderScale(follower.scale());
+            left = !left;
+            eye.setPosition(still + Vec3{left ? -0.001f : 0.001f, 0, 0});
+            const auto started = std::chrono::steady_clock::now();
+            renderer.draw();
+            renderer.finish();
+            const float work =
+                std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+            follower.frameDrawn(work, budget, std::max(work, budget));
+            clock += std::max(work, budget);
+            if (follower.percent() != percent) {
+                ++changes;
+                settled.clear();
+            } else if (clock > kSeconds - kSettledFor) {
+                settled.push_back(work);
+            }
+        }
+        std::sort(settled.begin(), settled.end());
+        const float median = settled.empty() ? 0 : settled[settled.size() / 2];
+        state.SetIterationTime(median);
+        state.counters["scale"] = follower.percent();
+        state.counters["changes"] = changes;
+        state.counters["slowShare"] =
+            settled.empty()
+                ? 0
+                : static_cast<double>(std::count_if(settled.begin(), settled.end(),
+                                                    [&](float w) { return w > budget; })) /
+                      static_cast<double>(settled.size());
+    }
+}
+
 void BM_RendererStartToFirstFrame(benchmark::State& state) {
     testing::TestEngine engine(drawingOptions());
     engine.loadScene("Menu");
@@ -81,6 +137,16 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();
+    }
+    for (const testing::FixedView& view : testing::houseViews()) {
+        benchmark::RegisterBenchmark(("BM_HouseAutoScale/" + view.name).c_str(), BM_HouseAutoScale,
+                                     view)
+            ->ArgName("cap")
+            ->Arg(60)
+            ->Arg(30)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BM_RendererStartToFirstFrame", BM_RendererStartToFirstFrame)
         ->Unit(benchmark::kMillisecond)

@@ -83,8 +83,8 @@ void AutoRenderScale::drop(float typical, float budget) {
 
 void AutoRenderScale::climbIfRoomy(float typical, float budget, float elapsed) {
     const int next = std::min(percent_ + kStepPercent, kFullPercent);
-    const bool roomy = next > percent_ && mayTry(next) &&
-                       workAt(typical, percent_, next) <= kRoomToClimb * budget;
+    const bool roomy =
+        next > percent_ && mayTry(next) && workAt(typical, percent_, next) <= kRoomToClimb * budget;
     roomyFor_ = roomy ? roomyFor_ + elapsed : 0;
     if (roomyFor_ >= kClimbAfter) change(next);
 }

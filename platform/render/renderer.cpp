@@ -44,9 +44,15 @@ void Renderer::frameWorked(float seconds, BackendKey) {
     if (!followsFrameTime()) return;
     const Time& time = engine_.time();
     const int framesPerSecond = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+    const int before = autoScale_->percent();
     autoScale_->frameDrawn(seconds, 1.0f / static_cast<float>(framesPerSecond),
                            time.unscaledDeltaTime());
     renderScale_ = autoScale_->scale();
+    if (autoScale_->percent() != before) {
+        engine_.log().debug("render scale ", before, "% -> ", autoScale_->percent(), "% (Auto, ",
+                            framesPerSecond, " frames a second, the last frame's drawing ",
+                            std::lround(seconds * 1000), " ms)");
+    }
 }
 
 void Renderer::setHurtBlur(float amount) {

@@ -1,10 +1,10 @@
-#include "engine/render_scale.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+#include "engine/render_scale.h"
 
 namespace velmora {
 namespace {
@@ -66,8 +66,7 @@ TEST(AutoRenderScale, SettlesWhereTheFramesFitTheCapAndStaysThere) {
         {"twice too slow", 2.0f * kBudget60, 0, kBudget60, 50, 65},
         {"twice too slow and uneven", 2.0f * kBudget60, 0.15f, kBudget60, 50, 65},
         {"too slow even at the lowest scale", 4 * kBudget60, 0, kBudget60, 50, 50},
-        {"a little slow for 60, fast for the 30 cap", 1.3f * kBudget60, 0, 2 * kBudget60, 100,
-         100},
+        {"a little slow for 60, fast for the 30 cap", 1.3f * kBudget60, 0, 2 * kBudget60, 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.machine);
