@@ -16,6 +16,20 @@ std::shared_ptr<RenderSurface> madeCurrent(std::shared_ptr<RenderSurface> surfac
     return surface;
 }
 
+// Whether the window's own buffer can take the scene: a browser's canvas may come without
+// depth.
+bool defaultFramebufferHasDepth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint kind = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind == GL_NONE) return false;
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits >= 24;
+}
+
 // An untextured opaque quad over every pixel: a texture may have holes, so only a plain
 // rectangle counts.
 bool hidesFrame(const UiQuad& q, int width, int height) {
@@ -25,7 +39,9 @@ bool hidesFrame(const UiQuad& q, int width, int height) {
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, std::shared_ptr<RenderSurface> surface)
-    : Renderer(engine), surface_(madeCurrent(std::move(surface))) {}
+    : Renderer(engine),
+      surface_(madeCurrent(std::move(surface))),
+      windowHasDepth_(defaultFramebufferHasDepth()) {}
 
 // The members' graphics objects are deleted after this body, in this context.
 GlRenderer::~GlRenderer() {
@@ -41,9 +57,6 @@ void GlRenderer::drawInto(Destination destination) {
     stats_ = {};
     const int width = std::max(surface_->pixelWidth(), 1);
     const int height = std::max(surface_->pixelHeight(), 1);
-    const auto scaled = [this](int size) {
-        return std::max(static_cast<int>(std::lround(static_cast<float>(size) * renderScale())), 1);
-    };
     quads_.clear();
     if (engine_.hasUi()) engine_.ui().collectDrawList(quads_);
     // The window's own buffer takes the last passes directly: a copy from the offscreen
@@ -58,14 +71,8 @@ void GlRenderer::drawInto(Destination destination) {
     const auto cover = std::find_if(quads_.rbegin(), quads_.rend(),
                                     [&](const UiQuad& q) { return hidesFrame(q, width, height); });
     if (cover == quads_.rend()) {
-        scenePicture_.bind(scaled(width), scaled(height));
-        const std::uint64_t frame = engine_.time().frameCount();
-        // A picture scaled up to the screen gets its grain there, as fine as the screen's pixels.
-        const bool fullSize = scenePicture_.width() == width && scenePicture_.height() == height;
-        const film_look::Frame film{film_look::grainSeed(frame), fullSize ? film_look::kGrain : 0};
-        scene_.draw(engine_.scene(), *this, textures_, scenePicture_, film, stats_);
-        bindFrame();
-        post_.draw(scenePicture_, width, height, *this, frame, stats_);
+        drawScene(DrawTarget{width, height, bindFrame},
+                  destination == Destination::Offscreen || windowHasDepth_);
     } else {
         bindFrame();
         quads_.erase(quads_.begin(), std::prev(cover.base()));
@@ -73,6 +80,28 @@ void GlRenderer::drawInto(Destination destination) {
     ui_.draw(quads_, width, height, textures_);
     scene_.dropUnused();
     textures_.dropUnused();
+}
+
+void GlRenderer::drawScene(const DrawTarget& frame, bool frameHasDepth) {
+    const auto scaled = [this](int size) {
+        return std::max(static_cast<int>(std::lround(static_cast<float>(size) * renderScale())), 1);
+    };
+    const int width = scaled(frame.width);
+    const int height = scaled(frame.height);
+    const bool scaledUp = width != frame.width || height != frame.height;
+    const std::uint64_t frameCount = engine_.time().frameCount();
+    // A picture scaled up to the screen gets its grain there, as fine as the screen's pixels.
+    const film_look::Frame film{film_look::grainSeed(frameCount), scaledUp ? 0 : film_look::kGrain};
+    // With nothing for the post pass to do but copy, the scene is drawn where the copy would
+    // have gone: the copy costs a pass over the whole screen.
+    if (frameHasDepth && !PostPass::changes(scaledUp, *this)) {
+        scene_.draw(engine_.scene(), *this, textures_, frame, film, stats_);
+        return;
+    }
+    const DrawTarget picture{width, height, [&] { scenePicture_.bind(width, height); }};
+    scene_.draw(engine_.scene(), *this, textures_, picture, film, stats_);
+    frame.bind();
+    post_.draw(scenePicture_, frame.width, frame.height, *this, frameCount, stats_);
 }
 
 void GlRenderer::renderFrame() {

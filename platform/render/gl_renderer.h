@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL renderer (3.3 core on the desktop, and only what ES 3.0 also has): the scene
 // is drawn into a picture at the render scale, which the post pass carries into the
-// frame at the screen's size; the interface goes over it. A window's frame is drawn
-// straight into its own buffer; a screenshot's into an offscreen one, read back.
+// frame at the screen's size, or straight into the frame when the post pass has nothing
+// to do; the interface goes over it. A window's frame is drawn straight into its own
+// buffer; a screenshot's into an offscreen one, read back.
 
 #include <memory>
 #include <vector>
@@ -38,9 +39,14 @@ class GlRenderer : public Renderer {
   private:
     enum class Destination { Offscreen, Window };
     void drawInto(Destination destination);
+    // The scene into `frame`, through a picture of its own and the post pass when the
+    // render scale, the hurt blur or the brightness asks for one, or when the frame cannot
+    // take the scene's depth.
+    void drawScene(const DrawTarget& frame, bool frameHasDepth);
 
     // Declared first so that the context outlives every object made in it.
     std::shared_ptr<RenderSurface> surface_;
+    bool windowHasDepth_;
     GlTextureCache textures_;
     ScenePass scene_;
     PostPass post_;

@@ -87,15 +87,18 @@ PostPass::Variant& PostPass::variant(int bits) {
     return *v;
 }
 
+int PostPass::variantFor(bool scaled, const Renderer& settings) {
+    return (scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0) |
+           (liftFor(settings.brightness()) != 1 ? kLift : 0);
+}
+
 void PostPass::draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
                     std::uint64_t frame, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     const float lift = liftFor(settings.brightness());
-    const bool scaled = scene.width() != width || scene.height() != height;
-    const int bits =
-        (scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0) | (lift != 1 ? kLift : 0);
+    const int bits = variantFor(scene.width() != width || scene.height() != height, settings);
     // Nothing left to do to the picture but show it: a copy is far cheaper than a pass.
     if (bits == 0) {
         scene.copyColourToDrawTarget();

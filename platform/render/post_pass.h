@@ -24,6 +24,11 @@ class PostPass {
     // the same).
     void draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
               std::uint64_t frame, RenderStats& stats);
+    // Whether the pass changes a picture that is `scaled` to the screen or not: if not,
+    // the scene may as well be drawn where the pass would draw.
+    static bool changes(bool scaled, const Renderer& settings) {
+        return variantFor(scaled, settings) != 0;
+    }
 
     // What a variant of the shader is built for, as bits: the scene's picture is smaller
     // than the screen, the player is hurt, the brightness setting lifts the picture.
@@ -31,6 +36,7 @@ class PostPass {
     static constexpr int kVariants = 8;
 
   private:
+    static int variantFor(bool scaled, const Renderer& settings);
     // Built when a frame first needs it.
     struct Variant {
         explicit Variant(int variant);

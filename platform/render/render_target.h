@@ -3,10 +3,20 @@
 // depth. Drawing here rather than into the window keeps screenshots the same with and
 // without one.
 
+#include <functional>
+
 #include "engine/render.h"
 #include "platform/render/gl_objects.h"
 
 namespace velmora {
+
+// Where a pass draws: a picture of a known size, one of ours or the window's own buffer,
+// which `bind` binds for drawing.
+struct DrawTarget {
+    int width;
+    int height;
+    std::function<void()> bind;
+};
 
 class RenderTarget {
   public:

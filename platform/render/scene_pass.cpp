@@ -87,15 +87,15 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
-                     RenderTarget& target, const film_look::Frame& film, RenderStats& stats) {
+                     const DrawTarget& target, const film_look::Frame& film, RenderStats& stats) {
     film_ = film;
-    pictureTexel_ = {1.0f / static_cast<float>(std::max(target.width(), 1)),
-                     1.0f / static_cast<float>(std::max(target.height(), 1))};
+    pictureTexel_ = {1.0f / static_cast<float>(std::max(target.width, 1)),
+                     1.0f / static_cast<float>(std::max(target.height, 1))};
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
-        target.bind(target.width(), target.height());
+        target.bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
@@ -174,7 +174,7 @@ const Light* ScenePass::shadowCaster(const Camera& camera) const {
 }
 
 void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
-                         RenderTarget& target, RenderStats& stats) {
+                         const DrawTarget& target, RenderStats& stats) {
     ++view_;
     const Light* caster = shadowCaster(camera);
     shadowMatrix_ = Mat4(0);
@@ -185,7 +185,7 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
             if (lamps_[i].light == caster) shadowLamp_ = static_cast<int>(i);
         }
     }
-    target.bind(target.width(), target.height());
+    target.bind();
     if (camera.clearColor) {
         const Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);

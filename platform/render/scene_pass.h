@@ -29,10 +29,9 @@ namespace velmora {
 class ScenePass {
   public:
     ScenePass();
-    // Draws into `target` (which it binds) at the target's size, with the film's look of
-    // the frame laid on.
+    // Draws into `target` (which it binds), with the film's look of the frame laid on.
     void draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
-              RenderTarget& target, const film_look::Frame& film, RenderStats& stats);
+              const DrawTarget& target, const film_look::Frame& film, RenderStats& stats);
     void dropUnused() { meshes_.dropUnused(); }
 
   private:
@@ -89,7 +88,7 @@ class ScenePass {
     const GlMesh& meshFor(const MeshRenderer& renderer, const MeshFilter& filter);
     const Light* shadowCaster(const Camera& camera) const;
     void drawFrom(const Camera& camera, const Renderer& settings, GlTextureCache& textures,
-                  RenderTarget& target, RenderStats& stats);
+                  const DrawTarget& target, RenderStats& stats);
     // What the camera sees past the walls: opaque items near to far, see-through ones far
     // to near.
     void collect(const Camera& camera, const Renderer& settings);

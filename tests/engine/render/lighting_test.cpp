@@ -541,5 +541,21 @@ TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge)
     EXPECT_NEAR(rowMean(half, 360, 400, 880), rowMean(clear, 360, 400, 880), 6);
 }
 
+// At full scale and unhurt the scene is drawn straight into the frame; a hurt blur too
+// faint to move a pixel sends it through a picture of its own and the post pass, which
+// must show the same: shadow, depth, vignette and grain alike.
+TEST_F(Lighting, TheSceneDrawnStraightIntoTheFrameLooksAsItDoesThroughThePostPass) {
+    load(kPostBeforeAWall);
+    const Texture straight = picture();
+    engine().render().setHurtBlur(1e-6f);
+    const Texture throughThePass = picture();
+    int largest = 0;
+    for (size_t i = 0; i < straight.rgba.size(); ++i) {
+        largest = std::max(largest, std::abs(straight.rgba[i] - throughThePass.rgba[i]));
+    }
+    EXPECT_LE(largest, 1);
+    EXPECT_GT(testing::meanBrightness(straight), 5) << "nothing was drawn";
+}
+
 }  // namespace
 }  // namespace velmora
