@@ -84,6 +84,7 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
           u("lightColor"),   u("lightCone"),        u("fogColor"),
           u("fogTerms"),     u("highlightPower"),   u("highlightShine")};
     film = {u("pictureTexel"), u("grain"), u("grainSeed")};
+    detailBias = u("detailBias");
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
@@ -345,6 +346,9 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     p.set(at.fogColor, linear(fog.color));
     p.set(at.fogTerms, fogTerms(fog));
     p.set(lit.film.pictureTexel, pictureTexel_);
+    // The picture's pixels are larger than the screen's by the scale: textures are read
+    // as finely as the screen would show them, not blurred to a level the size of those.
+    p.set(lit.detailBias, std::log2(settings.renderScale()));
     p.set(lit.film.grain, film_.grain);
     glUniform1ui(lit.film.grainSeed, film_.grainSeed);
     lit.view = view_;

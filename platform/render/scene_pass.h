@@ -75,6 +75,7 @@ class ScenePass {
             GLint ambient, lightPosition, lightAxis, lightColor, lightCone;
             GLint fogColor, fogTerms, highlightPower, highlightShine;
         } at;
+        GLint detailBias;
         struct FilmLocations {
             GLint pictureTexel, grain, grainSeed;
         } film;

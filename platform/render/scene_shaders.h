@@ -157,6 +157,7 @@ uniform vec3 lightColor[kMaxLights];     // linear colour times intensity
 uniform vec2 lightCone[kMaxLights];      // the cone's brightness from its cosine: scale, offset
 uniform vec3 fogColor;
 uniform vec2 pictureTexel;  // one pixel of the picture drawn into
+uniform float detailBias;   // a picture drawn smaller than the screen reads finer texels
 uniform float grain;
 // How clear the air is at distance d: clamp(x - y d, 0, 1) exp2(-(z d + w d^2)). Each kind
 // of fog sets the terms of the others to nothing (linear fog: z = w = 0; exponential fog:
@@ -220,7 +221,7 @@ vec3 mappedNormal(vec3 n) {
 #else
     mat2x3 frame = frameFromDerivatives(n);
 #endif
-    vec3 m = texture(normalMap, textureUv).xyz * 2.0 - 1.0;
+    vec3 m = texture(normalMap, textureUv, detailBias).xyz * 2.0 - 1.0;
     // Green points up the picture; our second coordinate runs down it.
     m.xy *= vec2(normalScale, -normalScale);
     return normalize(frame * m.xy + n * m.z);
@@ -234,7 +235,7 @@ vec3 filmic(vec3 x) {
 
 void main() {
 #ifdef BASE_MAP
-    vec4 base = color * texture(baseMap, textureUv);
+    vec4 base = color * texture(baseMap, textureUv, detailBias);
 #else
     vec4 base = color;
 #endif
@@ -245,7 +246,7 @@ void main() {
 #endif
     float metal = metallic;
 #ifdef SURFACE_MAP
-    vec4 surface = texture(surfaceMap, textureUv);
+    vec4 surface = texture(surfaceMap, textureUv, detailBias);
     metal *= surface.b;
 #endif
     vec3 diffuseColour = base.rgb * (1.0 - metal);
@@ -298,7 +299,7 @@ void main() {
     light += highlight * specularColour;
 #endif
 #ifdef EMISSION_MAP
-    vec3 glow = emission * texture(emissionMap, textureUv).rgb;
+    vec3 glow = emission * texture(emissionMap, textureUv, detailBias).rgb;
 #else
     vec3 glow = emission;
 #endif

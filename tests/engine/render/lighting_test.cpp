@@ -557,5 +557,36 @@ TEST_F(Lighting, TheSceneDrawnStraightIntoTheFrameLooksAsItDoesThroughThePostPas
     EXPECT_GT(testing::meanBrightness(straight), 5) << "nothing was drawn";
 }
 
+// A picture drawn smaller than the screen reads its textures as finely as the screen would:
+// stripes a texel wide that the screen resolves keep their contrast at half scale, where
+// the picture's coarser pixels would take a mipmap level that has blurred them to grey.
+TEST_F(Lighting, AScaledDownPictureKeepsTheTexturesDetail) {
+    load(kStripedWall);
+    auto stripes = std::make_shared<Texture>();
+    stripes->width = 16;
+    stripes->height = 1;
+    for (int x = 0; x < 16; ++x) {
+        const std::uint8_t v = x % 2 ? 255 : 0;
+        stripes->rgba.insert(stripes->rgba.end(), {v, v, v, 255});
+    }
+    Material& wall = get<MeshRenderer>("@Wall").material;
+    wall.mainTexture = {stripes, "fine stripes"};
+    // About one texel to a screen pixel: the finest detail a full-scale picture shows.
+    wall.mainTextureScale = {22, 1};
+    const auto contrast = [&](float scale) {
+        engine().render().setRenderScale(scale);
+        const Texture p = picture();
+        const double mean = rowMean(p, 360, 400, 880);
+        double spread = 0;
+        for (int x = 400; x < 880; ++x) spread += std::abs(pixel(p, x, 360).brightness() - mean);
+        return spread / 480;
+    };
+    const double full = contrast(1);
+    EXPECT_GT(full, 30) << "the stripes show at full scale";
+    for (const float scale : {0.75f, 0.5f}) {
+        EXPECT_GT(contrast(scale), full / 2) << "at " << scale << " they fade to grey";
+    }
+}
+
 }  // namespace
 }  // namespace velmora
