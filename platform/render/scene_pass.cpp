@@ -90,6 +90,7 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
                      const DrawTarget& target, const film_look::Frame& film, RenderStats& stats) {
     film_ = film;
+    scaledDown_ = settings.renderScale() < 1;
     pictureTexel_ = {1.0f / static_cast<float>(std::max(target.width, 1)),
                      1.0f / static_cast<float>(std::max(target.height, 1))};
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
@@ -311,11 +312,12 @@ int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
     };
     bool spots = false;
     for (int i = shadowed ? 1 : 0; i < lamps.count; ++i) spots = spots || isSpot(i);
-    return when(static_cast<bool>(m.mainTexture), kBaseMap) |
-           when(static_cast<bool>(m.normalMap), kNormalMap) |
+    const int maps = when(static_cast<bool>(m.mainTexture), kBaseMap) |
+                     when(static_cast<bool>(m.normalMap), kNormalMap) |
+                     when(static_cast<bool>(m.metallicRoughnessMap), kSurfaceMap) |
+                     when(static_cast<bool>(m.emissionMap), kEmissionMap);
+    return maps | when(scaledDown_ && maps != 0, kFineDetail) |
            when(m.normalMap && m.mapping != TextureMapping::Uv, kProjectedFrame) |
-           when(static_cast<bool>(m.metallicRoughnessMap), kSurfaceMap) |
-           when(static_cast<bool>(m.emissionMap), kEmissionMap) |
            when(lamps.count > 0 && showsHighlights(m), kHighlights) |
            when(settings.fog().enabled, kFog) | when(shadowed, kShadowed) | when(spots, kSpots) |
            lamps.count * kPerLamp;
@@ -348,7 +350,7 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     p.set(lit.film.pictureTexel, pictureTexel_);
     // The picture's pixels are larger than the screen's by the scale: textures are read
     // as finely as the screen would show them, not blurred to a level the size of those.
-    p.set(lit.detailBias, std::log2(settings.renderScale()));
+    if (scaledDown_) p.set(lit.detailBias, std::log2(settings.renderScale()));
     p.set(lit.film.grain, film_.grain);
     glUniform1ui(lit.film.grainSeed, film_.grainSeed);
     lit.view = view_;

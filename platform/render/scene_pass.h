@@ -108,6 +108,7 @@ class ScenePass {
     Mat4 viewProjection_{1}, shadowMatrix_{0};
     film_look::Frame film_;
     Vec2 pictureTexel_{1, 1};
+    bool scaledDown_ = false;
     std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;
     DepthPass depth_;

@@ -33,10 +33,14 @@ enum Feature : int {
     // The normal map's frame is the projection's axes, known when the vertex is placed,
     // instead of one worked out per pixel from how the texture slides across the screen.
     kProjectedFrame = 256,
+    // The picture is drawn smaller than the screen: the maps are read as finely as the
+    // screen would show them. A read with a bias costs even when the bias is nothing.
+    kFineDetail = 512,
 };
+inline constexpr int kAnyMap = kBaseMap | kNormalMap | kSurfaceMap | kEmissionMap;
 // The number of lamps counts in steps of this above the bits, so that the shader's loop
 // over them has a fixed length and reads their settings from fixed places.
-inline constexpr int kPerLamp = 512;
+inline constexpr int kPerLamp = 1024;
 inline constexpr int kFeatureCombinations = kPerLamp * (kMaxLightsPerObject + 1);
 
 inline int lampsIn(int features) {
@@ -44,9 +48,10 @@ inline int lampsIn(int features) {
 }
 // Highlights, shadows and spots come from lamps: without one they are never asked for;
 // a single lamp that is the shadowed spot leaves none to be another spot. The projected
-// frame is the normal map's.
+// frame is the normal map's; fine detail is the maps'.
 inline bool possible(int features) {
     if ((features & kProjectedFrame) && !(features & kNormalMap)) return false;
+    if ((features & kFineDetail) && !(features & kAnyMap)) return false;
     const int lamps = lampsIn(features);
     if (lamps == 0) return (features & (kHighlights | kShadowed | kSpots)) == 0;
     return lamps > 1 || (features & (kShadowed | kSpots)) != (kShadowed | kSpots);
@@ -157,7 +162,12 @@ uniform vec3 lightColor[kMaxLights];     // linear colour times intensity
 uniform vec2 lightCone[kMaxLights];      // the cone's brightness from its cosine: scale, offset
 uniform vec3 fogColor;
 uniform vec2 pictureTexel;  // one pixel of the picture drawn into
-uniform float detailBias;   // a picture drawn smaller than the screen reads finer texels
+#ifdef FINE_DETAIL
+uniform float detailBias;  // levels of detail finer by the picture's scale
+#define readMap(map, at) texture(map, at, detailBias)
+#else
+#define readMap(map, at) texture(map, at)
+#endif
 uniform float grain;
 // How clear the air is at distance d: clamp(x - y d, 0, 1) exp2(-(z d + w d^2)). Each kind
 // of fog sets the terms of the others to nothing (linear fog: z = w = 0; exponential fog:
@@ -221,7 +231,7 @@ vec3 mappedNormal(vec3 n) {
 #else
     mat2x3 frame = frameFromDerivatives(n);
 #endif
-    vec3 m = texture(normalMap, textureUv, detailBias).xyz * 2.0 - 1.0;
+    vec3 m = readMap(normalMap, textureUv).xyz * 2.0 - 1.0;
     // Green points up the picture; our second coordinate runs down it.
     m.xy *= vec2(normalScale, -normalScale);
     return normalize(frame * m.xy + n * m.z);
@@ -235,7 +245,7 @@ vec3 filmic(vec3 x) {
 
 void main() {
 #ifdef BASE_MAP
-    vec4 base = color * texture(baseMap, textureUv, detailBias);
+    vec4 base = color * readMap(baseMap, textureUv);
 #else
     vec4 base = color;
 #endif
@@ -246,7 +256,7 @@ void main() {
 #endif
     float metal = metallic;
 #ifdef SURFACE_MAP
-    vec4 surface = texture(surfaceMap, textureUv, detailBias);
+    vec4 surface = readMap(surfaceMap, textureUv);
     metal *= surface.b;
 #endif
     vec3 diffuseColour = base.rgb * (1.0 - metal);
@@ -299,7 +309,7 @@ void main() {
     light += highlight * specularColour;
 #endif
 #ifdef EMISSION_MAP
-    vec3 glow = emission * texture(emissionMap, textureUv, detailBias).rgb;
+    vec3 glow = emission * readMap(emissionMap, textureUv).rgb;
 #else
     vec3 glow = emission;
 #endif
@@ -331,7 +341,8 @@ inline ShaderPair litShaders(int features) {
                               {"HIGHLIGHTS", on(kHighlights)},
                               {"FOG", on(kFog)},
                               {"SHADOWED", on(kShadowed)},
-                              {"PROJECTED_FRAME", on(kProjectedFrame)}},
+                              {"PROJECTED_FRAME", on(kProjectedFrame)},
+                              {"FINE_DETAIL", on(kFineDetail)}},
                              std::string(film_look::kShaderFunctions) + kFragment)};
 }
 

@@ -115,13 +115,19 @@ class ShaderCheck : public ::testing::Test {
     }
 };
 
-TEST_F(ShaderCheck, EveryProgramBuildsAsDesktopAndEsGlsl) {
-    const std::vector<ShaderPair> all = everyShaderPair();
-    for (ShaderDialect dialect : {ShaderDialect::Desktop, ShaderDialect::Es}) {
-        const Verdict verdict = validate(all, dialect);
-        EXPECT_TRUE(verdict.passed) << verdict.output;
-    }
+// One dialect a test, so that the two run side by side.
+class EveryProgram : public ShaderCheck, public ::testing::WithParamInterface<ShaderDialect> {};
+
+TEST_P(EveryProgram, BuildsInTheDialect) {
+    const Verdict verdict = validate(everyShaderPair(), GetParam());
+    EXPECT_TRUE(verdict.passed) << verdict.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(ShaderCheck, EveryProgram,
+                         ::testing::Values(ShaderDialect::Desktop, ShaderDialect::Es),
+                         [](const ::testing::TestParamInfo<ShaderDialect>& info) {
+                             return info.param == ShaderDialect::Es ? "GlslEs300" : "Glsl330Core";
+                         });
 
 // The check itself: a shader that only desktop GLSL allows passes there and fails as
 // ES, so both version lines reach the validator and it reads them.
