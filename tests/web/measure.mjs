@@ -76,11 +76,15 @@ try {
   const house = `${address}?scene=Scen&difficulty=easy&seed=13`;
   console.log(`first menu frame:  ${(await firstFrameAfterOpening(browser, address, "Menu")).toFixed(0)} ms after opening the page (median of 3)`);
   console.log(`first house frame: ${(await firstFrameAfterOpening(browser, house, "Scen")).toFixed(0)} ms after opening ?scene=Scen (median of 3)`);
+  // At full render scale, to compare with earlier figures; then as a fresh install plays,
+  // with Auto following the frame time.
   for (const [width, height] of [[960, 540], [1280, 720]]) {
-    const r = await houseFrameRate(browser, house, width, height);
+    const r = await houseFrameRate(browser, `${house}&render-scale=100`, width, height);
     const processes = Object.entries(r.processes).map(([type, bytes]) => `${type} ${megabytes(bytes)}`).join(", ");
     console.log(`house at ${width} x ${height}: ${r.fps.toFixed(1)} frames a second; wasm memory ${megabytes(r.memory.wasm)}, JavaScript heap ${megabytes(r.memory.javascript)}; resident: ${processes}`);
   }
+  const auto = await houseFrameRate(browser, house, 1280, 720);
+  console.log(`house at 1280 x 720, render scale Auto: ${auto.fps.toFixed(1)} frames a second`);
 } finally {
   await close();
 }
