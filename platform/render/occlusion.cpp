@@ -32,10 +32,28 @@ std::pair<int, int> cellsTouched(float low, float high, int size) {
             std::min(static_cast<int>(std::floor(bound(high))), size - 1)};
 }
 
+// What of a convex polygon lies before the near plane, at most one corner more than it
+// had; returns how many corners that is.
+template <size_t N>
+size_t clippedToNearPlane(const std::array<Vec4, N>& corners, std::array<Vec4, N + 1>& kept) {
+    size_t count = 0;
+    for (size_t i = 0; i < N; ++i) {
+        const Vec4& from = corners[i];
+        const Vec4& to = corners[(i + 1) % N];
+        if (inFront(from) > 0) kept[count++] = from;
+        if ((inFront(from) > 0) != (inFront(to) > 0)) {
+            const float t = inFront(from) / (inFront(from) - inFront(to));
+            kept[count++] = from + (to - from) * t;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
-void OcclusionBuffer::begin(const Mat4& viewProjection, OccluderFaces faces) {
+void OcclusionBuffer::begin(const Mat4& viewProjection, Vec3 eye, OccluderFaces faces) {
     viewProjection_ = viewProjection;
+    eye_ = eye;
     faces_ = faces;
     nearness_.assign(static_cast<size_t>(kWidth * kHeight), 0.0f);
 }
@@ -65,17 +83,7 @@ void OcclusionBuffer::addOccluders(const std::vector<const Drawable*>& drawables
 // What of the triangle lies before the near plane, as a fan from its first corner.
 void OcclusionBuffer::addClipped(const Vec4& a, const Vec4& b, const Vec4& c) {
     std::array<Vec4, 4> kept;
-    size_t count = 0;
-    const std::array<Vec4, 3> corners{a, b, c};
-    for (size_t i = 0; i < 3; ++i) {
-        const Vec4& from = corners[i];
-        const Vec4& to = corners[(i + 1) % 3];
-        if (inFront(from) > 0) kept[count++] = from;
-        if ((inFront(from) > 0) != (inFront(to) > 0)) {
-            const float t = inFront(from) / (inFront(from) - inFront(to));
-            kept[count++] = from + (to - from) * t;
-        }
-    }
+    const size_t count = clippedToNearPlane(std::array{a, b, c}, kept);
     for (size_t i = 1; i + 1 < count; ++i) {
         fill(onScreen(kept[0]), onScreen(kept[i]), onScreen(kept[i + 1]));
     }
@@ -162,14 +170,45 @@ void OcclusionBuffer::keepWhollyCovered() {
 }
 
 bool OcclusionBuffer::mayShow(const Mat4& model, Vec3 low, Vec3 high) const {
+    const Mat4 toClip = viewProjection_ * model;
+    std::array<Vec4, 8> corners;
+    bool allInFront = true;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = toClip * Vec4(boxCorners(low, high)[i], 1);
+        allInFront = allInFront && inFront(corners[i]) > 0;
+    }
+    if (allInFront && !squareMayShow(corners)) return false;
+    // The square also holds cells the box misses, and the box's nearest corner may be far
+    // from most of it (a floor running away from the eye), or behind the eye: its faces
+    // toward the eye, which make its whole outline, settle it.
+    const Vec3 eye(glm::inverse(model) * Vec4(eye_, 1));
+    bool someFace = false;
+    for (int axis = 0; axis < 3; ++axis) {
+        const bool highSide = eye[axis] > high[axis];
+        if (!highSide && eye[axis] >= low[axis]) continue;
+        // The face's corners in order around it: the other two axes' bits as 00, 10, 11, 01.
+        const size_t side = highSide ? 1u << axis : 0, b = 1u << ((axis + 1) % 3),
+                     c = 1u << ((axis + 2) % 3);
+        std::array<Vec4, 5> kept;
+        const size_t count = clippedToNearPlane(
+            std::array{corners[side], corners[side | b], corners[side | b | c], corners[side | c]},
+            kept);
+        std::array<ScreenPoint, 5> face;
+        std::transform(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count),
+                       face.begin(), [this](const Vec4& clip) { return onScreen(clip); });
+        const std::optional<bool> shows = faceMayShow(std::span(face.data(), count));
+        if (shows == true) return true;
+        someFace = someFace || shows.has_value();
+    }
+    // The eye within the box, or every face toward it seen edge on.
+    return !someFace;
+}
+
+bool OcclusionBuffer::squareMayShow(const std::array<Vec4, 8>& corners) const {
     float lowX = std::numeric_limits<float>::max(), highX = -lowX;
     float lowY = lowX, highY = -lowX;
     float nearest = 0;
-    // The box's corners: the square around them on screen holds the box.
-    const Mat4 toClip = viewProjection_ * model;
-    for (const Vec3& corner : boxCorners(low, high)) {
-        const Vec4 clip = toClip * Vec4(corner, 1);
-        if (inFront(clip) <= 0) return true;
+    for (const Vec4& clip : corners) {
         const ScreenPoint p = onScreen(clip);
         lowX = std::min(lowX, p.x);
         highX = std::max(highX, p.x);
@@ -186,6 +225,66 @@ bool OcclusionBuffer::mayShow(const Mat4& model, Vec3 low, Vec3 high) const {
         }
     }
     return false;
+}
+
+std::optional<bool> OcclusionBuffer::faceMayShow(std::span<const ScreenPoint> face) const {
+    if (face.size() < 3) return std::nullopt;
+    // A flat face's nearness is linear across the screen: its slopes from the corners that
+    // span the most of it.
+    const auto turn = [&](size_t i) {
+        const ScreenPoint &a = face[0], &b = face[i], &c = face[i + 1];
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    size_t widest = 1;
+    for (size_t i = 2; i + 1 < face.size(); ++i) {
+        if (std::abs(turn(i)) > std::abs(turn(widest))) widest = i;
+    }
+    const float area = turn(widest);
+    if (std::abs(area) < 1e-6f) return std::nullopt;
+    const ScreenPoint &a = face[0], &b = face[widest], &c = face[widest + 1];
+    const float dx =
+        ((b.nearness - a.nearness) * (c.y - a.y) - (c.nearness - a.nearness) * (b.y - a.y)) / area;
+    const float dy =
+        ((c.nearness - a.nearness) * (b.x - a.x) - (b.nearness - a.nearness) * (c.x - a.x)) / area;
+    // The most nearness anywhere in a cell, from the value at its centre, and never more
+    // than at the face's nearest corner.
+    const float slack = 0.5f * (std::abs(dx) + std::abs(dy));
+    float nearest = 0, lowY = std::numeric_limits<float>::max(), highY = -lowY;
+    for (const ScreenPoint& p : face) {
+        nearest = std::max(nearest, p.nearness);
+        lowY = std::min(lowY, p.y);
+        highY = std::max(highY, p.y);
+    }
+    const auto [y0, y1] = cellsTouched(lowY, highY, kHeight);
+    for (int y = y0; y <= y1; ++y) {
+        const auto [x0, x1] = crossing(face, static_cast<float>(y));
+        const float cy = static_cast<float>(y) + 0.5f;
+        for (int x = x0; x <= x1; ++x) {
+            const float near =
+                std::min(nearest, a.nearness + dx * (static_cast<float>(x) + 0.5f - a.x) +
+                                      dy * (cy - a.y) + slack);
+            if (nearness_[static_cast<size_t>(y * kWidth + x)] <= near) return true;
+        }
+    }
+    return false;
+}
+
+std::pair<int, int> OcclusionBuffer::crossing(std::span<const ScreenPoint> face, float row) {
+    // The face's edges cut to the row, from `row` to one cell above it.
+    float lowX = std::numeric_limits<float>::max(), highX = -lowX;
+    for (size_t e = 0; e < face.size(); ++e) {
+        const ScreenPoint& p = face[e];
+        const ScreenPoint& q = face[(e + 1) % face.size()];
+        const float from = std::max(row, std::min(p.y, q.y));
+        const float to = std::min(row + 1, std::max(p.y, q.y));
+        if (from > to) continue;
+        const auto xAt = [&](float at) { return p.x + (q.x - p.x) * (at - p.y) / (q.y - p.y); };
+        const std::array<float, 2> ends =
+            p.y == q.y ? std::array{p.x, q.x} : std::array{xAt(from), xAt(to)};
+        lowX = std::min({lowX, ends[0], ends[1]});
+        highX = std::max({highX, ends[0], ends[1]});
+    }
+    return cellsTouched(lowX, highX, kWidth);
 }
 
 }  // namespace velmora

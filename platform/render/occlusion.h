@@ -9,9 +9,14 @@
 // It errs on the side of drawing: a surface counts only in the cells it covers wholly (a
 // cell in from its outline, so a crack between two surfaces, however fine, lets what is
 // behind it through) and only as near as its farthest point there, and a box is tested
-// over every cell that the square around it on screen touches.
+// over every cell that its faces toward the eye touch, each cell as near as the face comes
+// anywhere in it.
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -28,8 +33,8 @@ class OcclusionBuffer {
     static constexpr int kWidth = 256;
     static constexpr int kHeight = 144;
 
-    // Starts a view, in which nothing hides anything yet.
-    void begin(const Mat4& viewProjection, OccluderFaces faces);
+    // Starts a view from `eye`, in which nothing hides anything yet.
+    void begin(const Mat4& viewProjection, Vec3 eye, OccluderFaces faces);
     // The triangles of a mesh placed by `model` hide what lies behind them, where the
     // view draws them.
     void addOccluder(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& indices,
@@ -56,6 +61,14 @@ class OcclusionBuffer {
     static constexpr int kRingedWidth = kWidth + 2;
     static constexpr int kRingedHeight = kHeight + 2;
 
+    // Whether the square on screen around a box's corners (all before the eye, in clip
+    // space) may show in some cell.
+    bool squareMayShow(const std::array<Vec4, 8>& corners) const;
+    // Whether a flat convex face, its corners in order around it, may show in some cell:
+    // none when it is seen edge on, covering no cell of its own.
+    std::optional<bool> faceMayShow(std::span<const ScreenPoint> face) const;
+    // The cells of a row, from `row` to one cell above it, that a convex face crosses.
+    static std::pair<int, int> crossing(std::span<const ScreenPoint> face, float row);
     void addClipped(const Vec4& a, const Vec4& b, const Vec4& c);
     void fill(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c);
     // What the occluder just filled covers wholly, into `nearness_`; leaves `filled_` empty.
@@ -63,6 +76,7 @@ class OcclusionBuffer {
     ScreenPoint onScreen(const Vec4& clip) const;
 
     Mat4 viewProjection_{1};
+    Vec3 eye_{0, 0, 0};
     OccluderFaces faces_ = OccluderFaces::Front;
     // For each cell, how near the nearest occluder is everywhere in it (0: none).
     std::vector<float> nearness_;

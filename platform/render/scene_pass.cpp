@@ -244,9 +244,9 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     for (const Drawable& d : drawables_) {
         if (d.renderer->material.color.a > 0 && frustum.sees(d)) inView_.push_back(&d);
     }
-    occlusion_.begin(viewProjection_, OccluderFaces::Front);
-    occlusion_.addOccluders(inView_);
     const Vec3 eye = camera.transform().position();
+    occlusion_.begin(viewProjection_, eye, OccluderFaces::Front);
+    occlusion_.addOccluders(inView_);
     for (const Drawable* visible : inView_) {
         const Drawable& d = *visible;
         if (!occlusion_.mayShow(d)) continue;

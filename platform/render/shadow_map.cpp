@@ -64,7 +64,7 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     if (!showsAlready(viewProjection)) {
         // Nor does what a wall hides from the lamp.
-        occlusion_.begin(viewProjection, OccluderFaces::Both);
+        occlusion_.begin(viewProjection, apex, OccluderFaces::Both);
         occlusion_.addOccluders(inBeam_);
         closedCasters_.clear();
         otherCasters_.clear();
