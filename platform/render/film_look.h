@@ -1,9 +1,11 @@
 #pragma once
-// The film's look over the picture: darker toward its edges and grain in the middle tones.
-// The lit shader lays both on as it shades, so that at full render scale no pass over the
-// whole screen is needed for them; when the picture is scaled up to the screen, the post
-// pass lays on the grain instead, so that it stays as fine as the screen's pixels.
+// The film's look over the picture: darker toward its edges, grain in the middle tones, and
+// the player's brightness, a power on the picture that lifts what is dim and leaves black
+// black. The lit shader lays them on as it shades, so that at full render scale no pass over
+// the whole screen is needed for them; when the picture is scaled up to the screen, the
+// post pass lays on the grain instead, so that it stays as fine as the screen's pixels.
 
+#include <cmath>
 #include <cstdint>
 
 namespace velmora::film_look {
@@ -16,10 +18,17 @@ inline std::uint32_t grainSeed(std::uint64_t frame) {
     return static_cast<std::uint32_t>(frame * 2654435761u);
 }
 
+// The power on the picture for the brightness setting (0..1): 0.5 leaves the picture as it
+// is; 1 raises a dim tenth to about a quarter.
+inline float liftFor(float brightness) {
+    return std::pow(2.0f, (0.5f - brightness) * 1.2f);
+}
+
 // What the lit shader lays on in a frame.
 struct Frame {
     std::uint32_t grainSeed = 0;
     float grain = 0;  // how strong; nothing when the post pass lays it on
+    float lift = 1;
 };
 
 // The shaders' functions of the look; `grainSeed` is their uniform.
@@ -40,9 +49,10 @@ float edgeness(vec2 uv, float aspect) {
     return clamp(dot(centred, centred) * 2.2, 0.0, 1.0);
 }
 
-vec3 vignetted(vec3 c, vec2 uv, float aspect) {
+// How much of the light reaches the pixel past the vignette.
+float vignette(vec2 uv, float aspect) {
     float edge = edgeness(uv, aspect);
-    return c * (1.0 - 0.55 * edge * edge);
+    return 1.0 - 0.55 * edge * edge;
 }
 
 // Grain in the middle tones only: black stays black and white stays white.

@@ -91,7 +91,8 @@ void GlRenderer::drawScene(const DrawTarget& frame, bool frameHasDepth) {
     const bool scaledUp = width != frame.width || height != frame.height;
     const std::uint64_t frameCount = engine_.time().frameCount();
     // A picture scaled up to the screen gets its grain there, as fine as the screen's pixels.
-    const film_look::Frame film{film_look::grainSeed(frameCount), scaledUp ? 0 : film_look::kGrain};
+    const film_look::Frame film{film_look::grainSeed(frameCount), scaledUp ? 0 : film_look::kGrain,
+                                film_look::liftFor(brightness())};
     // With nothing for the post pass to do but copy, the scene is drawn where the copy would
     // have gone: the copy costs a pass over the whole screen.
     if (frameHasDepth && !PostPass::changes(scaledUp, *this)) {

@@ -1,6 +1,5 @@
 #include "platform/render/post_pass.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/render/film_look.h"
@@ -23,7 +22,6 @@ const char* const kFragmentShader = R"(in vec2 uv;
 uniform sampler2D scene;
 uniform vec2 texel;      // one pixel of the scene's picture
 uniform float hurt;      // 0..1
-uniform float lift;      // exponent on the picture: below 1 lifts the dim parts
 uniform float grain;
 out vec4 fragment;
 
@@ -45,9 +43,6 @@ void main() {
         c = mix(c, sum / 9.0, min(1.0, hurt * 2.0) * smoothstep(0.1, 0.6, edge));
     }
 #endif
-#ifdef LIFT
-    c = pow(c, vec3(lift));
-#endif
 #ifdef SCALED
     c = grained(c, grain);
 #endif
@@ -55,18 +50,12 @@ void main() {
 }
 )";
 
-// Brightness 0.5 leaves the picture as it is; 1 raises a dim tenth to about a quarter.
-float liftFor(float brightness) {
-    return std::pow(2.0f, (0.5f - brightness) * 1.2f);
-}
-
 }  // namespace
 
 ShaderPair postShaders(int variant) {
     return {"post " + std::to_string(variant), kVertexShader,
             withSwitches({{"SCALED", (variant & PostPass::kScaled) != 0},
-                          {"HURT", (variant & PostPass::kHurt) != 0},
-                          {"LIFT", (variant & PostPass::kLift) != 0}},
+                          {"HURT", (variant & PostPass::kHurt) != 0}},
                          std::string(film_look::kShaderFunctions) + kFragmentShader)};
 }
 
@@ -75,7 +64,6 @@ PostPass::Variant::Variant(int variant)
       scene(program.uniform("scene")),
       texel(program.uniform("texel")),
       hurt(program.uniform("hurt")),
-      lift(program.uniform("lift")),
       grain(program.uniform("grain")),
       grainSeed(program.uniform("grainSeed")) {}
 
@@ -88,8 +76,7 @@ PostPass::Variant& PostPass::variant(int bits) {
 }
 
 int PostPass::variantFor(bool scaled, const Renderer& settings) {
-    return (scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0) |
-           (liftFor(settings.brightness()) != 1 ? kLift : 0);
+    return (scaled ? kScaled : 0) | (settings.hurtBlur() > 0 ? kHurt : 0);
 }
 
 void PostPass::draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
@@ -97,7 +84,6 @@ void PostPass::draw(const RenderTarget& scene, int width, int height, const Rend
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    const float lift = liftFor(settings.brightness());
     const int bits = variantFor(scene.width() != width || scene.height() != height, settings);
     // Nothing left to do to the picture but show it: a copy is far cheaper than a pass.
     if (bits == 0) {
@@ -111,7 +97,6 @@ void PostPass::draw(const RenderTarget& scene, int width, int height, const Rend
     v.program.set(v.texel, Vec2{1.0f / static_cast<float>(scene.width()),
                                 1.0f / static_cast<float>(scene.height())});
     v.program.set(v.hurt, settings.hurtBlur());
-    v.program.set(v.lift, lift);
     v.program.set(v.grain, film_look::kGrain);
     glUniform1ui(v.grainSeed, film_look::grainSeed(frame));
     glBindVertexArray(empty_.get());

@@ -1,8 +1,8 @@
 #pragma once
 // The last look of the scene before the interface: scales the scene's picture up to the
-// screen (render scale) with its film grain, blurs its edge while the player is hurt, and
-// lifts the shadows by the player's brightness setting; with none of those to do, copies
-// the picture as it is.
+// screen (render scale) with its film grain and blurs its edge while the player is hurt;
+// with neither to do, copies the picture as it is. The lit shader lays on the rest of the
+// look, the player's brightness among it.
 
 #include <array>
 #include <cstdint>
@@ -31,9 +31,9 @@ class PostPass {
     }
 
     // What a variant of the shader is built for, as bits: the scene's picture is smaller
-    // than the screen, the player is hurt, the brightness setting lifts the picture.
-    enum VariantBit : int { kScaled = 1, kHurt = 2, kLift = 4 };
-    static constexpr int kVariants = 8;
+    // than the screen, the player is hurt.
+    enum VariantBit : int { kScaled = 1, kHurt = 2 };
+    static constexpr int kVariants = 4;
 
   private:
     static int variantFor(bool scaled, const Renderer& settings);
@@ -41,7 +41,7 @@ class PostPass {
     struct Variant {
         explicit Variant(int variant);
         GlProgram program;
-        GLint scene, texel, hurt, lift, grain, grainSeed;
+        GLint scene, texel, hurt, grain, grainSeed;
     };
     Variant& variant(int bits);
 

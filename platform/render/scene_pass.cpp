@@ -83,7 +83,7 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
           u("ambient"),      u("lightPosition"),    u("lightAxis"),
           u("lightColor"),   u("lightCone"),        u("fogColor"),
           u("fogTerms"),     u("highlightPower"),   u("highlightShine")};
-    film = {u("pictureTexel"), u("grain"), u("grainSeed")};
+    film = {u("pictureTexel"), u("grain"), u("grainSeed"), u("halfLift")};
     detailBias = u("detailBias");
 }
 
@@ -189,8 +189,11 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     }
     target.bind();
     if (camera.clearColor) {
+        // Where nothing is drawn the brightness lifts the background as the lit shader
+        // lifts what it draws.
         const Color c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1);
+        const auto lifted = [this](float v) { return std::pow(v, film_.lift); };
+        glClearColor(lifted(c.r), lifted(c.g), lifted(c.b), 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -320,7 +323,7 @@ int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
            when(m.normalMap && m.mapping != TextureMapping::Uv, kProjectedFrame) |
            when(lamps.count > 0 && showsHighlights(m), kHighlights) |
            when(settings.fog().enabled, kFog) | when(shadowed, kShadowed) | when(spots, kSpots) |
-           lamps.count * kPerLamp;
+           when(film_.lift != 1, kLift) | lamps.count * kPerLamp;
 }
 
 ScenePass::LitProgram& ScenePass::use(int features, const Camera& camera,
@@ -353,6 +356,7 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     if (scaledDown_) p.set(lit.detailBias, std::log2(settings.renderScale()));
     p.set(lit.film.grain, film_.grain);
     glUniform1ui(lit.film.grainSeed, film_.grainSeed);
+    p.set(lit.film.halfLift, film_.lift / 2);
     lit.view = view_;
     lit.uploaded = {};
 }

@@ -77,7 +77,7 @@ class ScenePass {
         } at;
         GLint detailBias;
         struct FilmLocations {
-            GLint pictureTexel, grain, grainSeed;
+            GLint pictureTexel, grain, grainSeed, halfLift;
         } film;
         std::uint64_t view = 0;  // the view whose settings it holds
         LampChoice uploaded;     // the lamps it holds

@@ -36,11 +36,12 @@ enum Feature : int {
     // The picture is drawn smaller than the screen: the maps are read as finely as the
     // screen would show them. A read with a bias costs even when the bias is nothing.
     kFineDetail = 512,
+    kLift = 1024,  // the player's brightness is other than the default
 };
 inline constexpr int kAnyMap = kBaseMap | kNormalMap | kSurfaceMap | kEmissionMap;
 // The number of lamps counts in steps of this above the bits, so that the shader's loop
 // over them has a fixed length and reads their settings from fixed places.
-inline constexpr int kPerLamp = 1024;
+inline constexpr int kPerLamp = 2048;
 inline constexpr int kFeatureCombinations = kPerLamp * (kMaxLightsPerObject + 1);
 
 inline int lampsIn(int features) {
@@ -173,6 +174,9 @@ uniform float grain;
 // of fog sets the terms of the others to nothing (linear fog: z = w = 0; exponential fog:
 // x = 1, y = 0), so that a pixel pays for one sum, not for every kind.
 uniform vec4 fogTerms;
+#ifdef LIFT
+uniform float halfLift;  // the brightness setting's power on the picture, halved for the gamma
+#endif
 out vec4 fragment;
 
 // What lamp i gives a surface facing n, before its colour, and the unit way l to it.
@@ -320,9 +324,14 @@ void main() {
 #else
     vec3 rgb = light + glow;
 #endif
+    float vignetting = vignette(gl_FragCoord.xy * pictureTexel, pictureTexel.y / pictureTexel.x);
+#ifdef LIFT
+    // The brightness's power, with the gamma and the vignette in it: one power for three.
+    vec3 shown = pow(filmic(rgb) * (vignetting * vignetting), vec3(halfLift));
+#else
     // A gamma of 2: close enough to the screen's, and far cheaper than a power.
-    vec3 shown = vignetted(sqrt(filmic(rgb)), gl_FragCoord.xy * pictureTexel,
-                           pictureTexel.y / pictureTexel.x);
+    vec3 shown = sqrt(filmic(rgb)) * vignetting;
+#endif
     fragment = vec4(grained(shown, grain), base.a);
 }
 )";
@@ -342,7 +351,8 @@ inline ShaderPair litShaders(int features) {
                               {"FOG", on(kFog)},
                               {"SHADOWED", on(kShadowed)},
                               {"PROJECTED_FRAME", on(kProjectedFrame)},
-                              {"FINE_DETAIL", on(kFineDetail)}},
+                              {"FINE_DETAIL", on(kFineDetail)},
+                              {"LIFT", on(kLift)}},
                              std::string(film_look::kShaderFunctions) + kFragment)};
 }
 

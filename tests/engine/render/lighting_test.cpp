@@ -295,6 +295,11 @@ objects:
     EXPECT_EQ(blackAsMade, 0);
     EXPECT_EQ(blackLifted, 0);
     EXPECT_EQ(blackLowered, 0);
+    // Scaled up to the screen, the picture goes through the post pass: lifted once all the
+    // same, neither twice nor not at all.
+    engine().render().setRenderScale(0.5f);
+    EXPECT_NEAR(centreAndCorner(1).first, dimLifted, 2);
+    EXPECT_NEAR(centreAndCorner(0).first, dimLowered, 2);
 }
 
 // A wall of vertical stripes, one white and one black a unit, filling the view.
