@@ -5,7 +5,8 @@
 // would be timed instead of the rooms. Reports frame time, draw
 // calls and triangles (of every pass: shadow map, depth, lit, post) per view, at full
 // render scale, at half and at a quarter (where what does not shrink with the picture
-// shows), and with Auto following the frame time. Mesa's software renderer uses as many threads as
+// shows), and with Auto following the frame time; the attic also as a hurt player sees it
+// and at a raised brightness. Mesa's software renderer uses as many threads as
 // the process may run on, so run it under taskset to measure a phone-sized machine:
 //   taskset -c 0,1 build-rel/bench/house_render_bench
 //   taskset -c 0-3 build-rel/bench/house_render_bench
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "bench/render_timing.h"
 #include "engine/render.h"
@@ -43,24 +45,52 @@ RunOptions drawingOptions() {
     return options;
 }
 
-// The first argument is the render scale in hundredths. With the second, the eye sways
-// a hair's breadth every frame, as a phone in the hand does, so the flashlight's shadow
-// map is drawn every frame; without, it is drawn once and kept.
-void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
-    testing::TestEngine engine(drawingOptions());
-    testing::showFixedView(engine, view, false);
-    engine.engine().render().setRenderScale(static_cast<float>(state.range(0)) / 100);
+// Times the frames; with `swaying`, the eye sways a hair's breadth every frame, as a phone
+// in the hand does, so the flashlight's shadow map is drawn every frame; without, it is drawn
+// once and kept.
+void timeFrames(benchmark::State& state, testing::TestEngine& engine, bool swaying) {
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
     Transform& eye = engine.object("@Player/Head/Main Camera").transform();
     const Vec3 still = eye.position();
     bool left = false;
     bench::timeOffscreenFrames(state, renderer, [&] {
-        if (state.range(1) == 0) return;
+        if (!swaying) return;
         left = !left;
         eye.setPosition(still + Vec3{left ? -0.001f : 0.001f, 0, 0});
     });
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+}
+
+// The first argument is the render scale in hundredths, the second whether the eye sways.
+void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
+    testing::TestEngine engine(drawingOptions());
+    testing::showFixedView(engine, view, false);
+    engine.engine().render().setRenderScale(static_cast<float>(state.range(0)) / 100);
+    timeFrames(state, engine, state.range(1) != 0);
+}
+
+// The attic at full scale, the eye swaying, as the player sees it at half health (the blood
+// over the view half on, the edge of the view blurred) or with the brightness raised for a
+// dim screen: what those cost over the plain view.
+enum class AtticLook { Hurt, Brighter };
+void BM_AtticLook(benchmark::State& state, AtticLook look) {
+    testing::TestEngine engine(drawingOptions());
+    const auto& views = testing::houseViews();
+    testing::showFixedView(
+        engine,
+        *std::find_if(views.begin(), views.end(), [](const auto& v) { return v.name == "attic"; }),
+        false);
+    Renderer& render = engine.engine().render();
+    if (look == AtticLook::Hurt) {
+        engine.object("@Player/Head/Main Camera/ScreenEffectBlood")
+            .get<MeshRenderer>()
+            .material.color.a = 0.5f;
+        render.setHurtBlur(0.5f);
+    } else {
+        render.setBrightness(0.8f);
+    }
+    timeFrames(state, engine, true);
 }
 
 // Auto on the real house: a few seconds of frames of a fixed view, the eye swaying, each
@@ -134,6 +164,14 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
             ->ArgNames({"scale", "swaying"})
             ->ArgsProduct({{100, 50, 25}, {0, 1}})
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    }
+    for (const auto& [name, look] :
+         {std::pair{"hurt", AtticLook::Hurt}, std::pair{"brighter", AtticLook::Brighter}}) {
+        benchmark::RegisterBenchmark((std::string("BM_AtticLook/") + name).c_str(), BM_AtticLook,
+                                     look)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();

@@ -38,6 +38,35 @@ Vec4 fogTerms(const FogSettings& fog) {
     return {1, 0, 0, 0};
 }
 
+// How clear the air is at distance d, as the lit shader works it out from the terms.
+float clearness(Vec4 terms, float d) {
+    return std::clamp(terms.x - terms.y * d, 0.0f, 1.0f) *
+           std::exp2(-(terms.z * d + terms.w * d * d));
+}
+
+// The lit shader's filmic curve.
+Vec3 filmic(Vec3 x) {
+    return glm::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f), 0.0f, 1.0f);
+}
+
+// Across a flat surface the fog may change by this much, for the surface to take the
+// clearness at its middle everywhere: far under a level on the screen.
+constexpr float kFlatFog = 1.0f / 2048;
+
+// Whether the lit shader would show the material the same on every pixel of a surface
+// `distance` from the eye and `radius` across, but for the vignette and the grain: no lamp
+// reaches it, no map varies it and the fog hardly changes across it.
+bool looksFlat(const Material& m, int lamps, const FogSettings& fog, float distance, float radius) {
+    if (lamps > 0 || m.mainTexture || m.normalMap || m.metallicRoughnessMap || m.emissionMap) {
+        return false;
+    }
+    if (!fog.enabled) return true;
+    const Vec4 terms = fogTerms(fog);
+    return clearness(terms, std::max(distance - radius, 0.0f)) -
+               clearness(terms, distance + radius) <
+           kFlatFog;
+}
+
 float largestScale(const Transform& t) {
     const Vec3 s = t.lossyScale();
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
@@ -85,6 +114,7 @@ ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) 
           u("fogTerms"),     u("highlightPower"),   u("highlightShine")};
     film = {u("pictureTexel"), u("grain"), u("grainSeed"), u("halfLift")};
     detailBias = u("detailBias");
+    flatShown = u("flatShown");
 }
 
 void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
@@ -254,7 +284,8 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
         const Drawable& d = *visible;
         if (!occlusion_.mayShow(d)) continue;
         const LampChoice lamps = chooseLamps(d, eye);
-        const Item item{&d, distance(eye, d.centre), lamps, featuresOf(d, lamps, settings)};
+        const float away = distance(eye, d.centre);
+        const Item item{&d, away, lamps, featuresOf(d, lamps, away, settings)};
         (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
     }
     std::sort(opaque_.begin(), opaque_.end(),
@@ -263,6 +294,10 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
     for (const Item& item : opaque_) opaqueDrawables_.push_back(item.drawable);
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+Vec3 ScenePass::ambient(const Renderer& settings) {
+    return linear(settings.ambientLight()) * settings.ambientIntensity();
 }
 
 ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
@@ -304,10 +339,13 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
     return choice;
 }
 
-int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps,
+int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps, float away,
                           const Renderer& settings) const {
     const Material& m = d.renderer->material;
     const auto when = [](bool on, int bit) { return on ? bit : 0; };
+    if (looksFlat(m, lamps.count, settings.fog(), away, d.radius)) {
+        return kFlat | when(film_.lift != 1, kLift);
+    }
     const bool shadowed = lamps.count > 0 && lamps.index[0] == shadowLamp_;
     const auto isSpot = [&](int slot) {
         const Lamp& lamp = lamps_[static_cast<size_t>(lamps.index[static_cast<size_t>(slot)])];
@@ -341,7 +379,7 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     p.set(at.viewProjection, viewProjection_);
     p.set(at.shadowMatrix, shadowMatrix_);
     p.set(at.cameraPosition, camera.transform().position());
-    p.set(at.ambient, linear(settings.ambientLight()) * settings.ambientIntensity());
+    p.set(at.ambient, ambient(settings));
     p.set(at.baseMap, kBaseUnit);
     p.set(at.normalMap, kNormalUnit);
     p.set(at.surfaceMap, kSurfaceUnit);
@@ -380,6 +418,18 @@ void ScenePass::setLamps(LitProgram& lit, const LampChoice& choice) {
     lit.uploaded = choice;
 }
 
+Vec3 ScenePass::flatShown(const Material& m, float away, const Renderer& settings) const {
+    const Vec3 light = ambient(settings) * linear(m.color) * (1 - m.metallic);
+    const Vec3 glow = linear(m.emission);
+    Vec3 rgb = light + glow;
+    const FogSettings& fog = settings.fog();
+    if (fog.enabled) {
+        const float clear = clearness(fogTerms(fog), away);
+        rgb = glm::mix(linear(fog.color), light, clear) + glow * std::sqrt(clear);
+    }
+    return glm::pow(filmic(rgb), Vec3(film_.lift / 2));
+}
+
 void ScenePass::drawItem(const Item& item, const Camera& camera, const Renderer& settings,
                          GlTextureCache& textures, RenderStats& stats) {
     LitProgram& lit = use(item.features, camera, settings);
@@ -398,6 +448,7 @@ void ScenePass::drawItem(const Item& item, const Camera& camera, const Renderer&
     p.set(at.normalScale, m.normalScale);
     p.set(at.roughness, m.roughness);
     p.set(at.metallic, m.metallic);
+    if (item.features & kFlat) p.set(lit.flatShown, flatShown(m, item.distance, settings));
     const Highlight highlight = highlightOf(m.roughness);
     p.set(at.highlightPower, highlight.power);
     p.set(at.highlightShine, highlight.shine);

@@ -75,7 +75,7 @@ class ScenePass {
             GLint ambient, lightPosition, lightAxis, lightColor, lightCone;
             GLint fogColor, fogTerms, highlightPower, highlightShine;
         } at;
-        GLint detailBias;
+        GLint detailBias, flatShown;
         struct FilmLocations {
             GLint pictureTexel, grain, grainSeed, halfLift;
         } film;
@@ -95,7 +95,12 @@ class ScenePass {
     void collect(const Camera& camera, const Renderer& settings);
     // The lamps that may light what the eye sees of the drawable, at most kMaxLights.
     LampChoice chooseLamps(const Drawable& d, Vec3 eye);
-    int featuresOf(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
+    // `away` is the drawable's distance from the eye.
+    int featuresOf(const Drawable& d, const LampChoice& lamps, float away,
+                   const Renderer& settings) const;
+    // What a flat variant shows of the material before the vignette and the grain.
+    Vec3 flatShown(const Material& m, float away, const Renderer& settings) const;
+    static Vec3 ambient(const Renderer& settings);
     // The variant, built if need be, in use and holding this view's settings.
     LitProgram& use(int features, const Camera& camera, const Renderer& settings);
     void setView(LitProgram& lit, const Camera& camera, const Renderer& settings);

@@ -37,11 +37,15 @@ enum Feature : int {
     // screen would show them. A read with a bias costs even when the bias is nothing.
     kFineDetail = 512,
     kLift = 1024,  // the player's brightness is other than the default
+    // No lamp reaches the surface, no map varies it and the fog hardly changes across it
+    // (the blood over the view): its colour is worked out once for the draw, and a pixel
+    // pays only for the vignette and the grain.
+    kFlat = 2048,
 };
 inline constexpr int kAnyMap = kBaseMap | kNormalMap | kSurfaceMap | kEmissionMap;
 // The number of lamps counts in steps of this above the bits, so that the shader's loop
 // over them has a fixed length and reads their settings from fixed places.
-inline constexpr int kPerLamp = 2048;
+inline constexpr int kPerLamp = 4096;
 inline constexpr int kFeatureCombinations = kPerLamp * (kMaxLightsPerObject + 1);
 
 inline int lampsIn(int features) {
@@ -51,6 +55,7 @@ inline int lampsIn(int features) {
 // a single lamp that is the shadowed spot leaves none to be another spot. The projected
 // frame is the normal map's; fine detail is the maps'.
 inline bool possible(int features) {
+    if (features & kFlat) return (features & ~(kFlat | kLift)) == 0;
     if ((features & kProjectedFrame) && !(features & kNormalMap)) return false;
     if ((features & kFineDetail) && !(features & kAnyMap)) return false;
     const int lamps = lampsIn(features);
@@ -336,9 +341,33 @@ void main() {
 }
 )";
 
+inline constexpr const char* kFlatFragment = R"(uniform vec4 color;  // its alpha
+uniform vec3 flatShown;     // the colour as the lit shader would show it, before the vignette
+uniform vec2 pictureTexel;  // one pixel of the picture drawn into
+uniform float grain;
+#ifdef LIFT
+uniform float halfLift;
+#endif
+out vec4 fragment;
+
+void main() {
+    float vignetting = vignette(gl_FragCoord.xy * pictureTexel, pictureTexel.y / pictureTexel.x);
+#ifdef LIFT
+    // The lit shader's power takes in the vignette's square.
+    vignetting = pow(vignetting, 2.0 * halfLift);
+#endif
+    fragment = vec4(grained(flatShown * vignetting, grain), color.a);
+}
+)";
+
 // The program of one variant (Feature bits).
 inline ShaderPair litShaders(int features) {
     const auto on = [features](int bit) { return (features & bit) != 0; };
+    if (on(kFlat)) {
+        return {"lit " + std::to_string(features), kVertex,
+                withSwitches({{"LIFT", on(kLift)}},
+                             std::string(film_look::kShaderFunctions) + kFlatFragment)};
+    }
     return {"lit " + std::to_string(features),
             withSwitches({{"PROJECTED_FRAME", on(kProjectedFrame)}}, kVertex),
             "#define LAMPS " + std::to_string(lampsIn(features)) + "\n#define CONES " +

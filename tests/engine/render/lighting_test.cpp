@@ -515,6 +515,60 @@ TEST_F(Lighting, ProjectedNormalMapsLeanAsTheScreensFrameLeansThem) {
     }
 }
 
+// A see-through red pane just before the eye, as the blood over the view is, over a wall
+// the flashlight lights, in fog: no lamp reaches the pane, so its colour is worked out once
+// for the draw and each pixel pays only for the vignette and the grain.
+constexpr const char* kPaneBeforeTheEye = R"(
+objects:
+  - name: Settings
+    components: [RenderSettings: {ambientLight: [0.3, 0.35, 0.42], ambientIntensity: 0.4, fog: true, fogColor: [0.05, 0.04, 0.06], fogDensity: 0.045}]
+  - name: Eye
+    tag: MainCamera
+    components: [Camera: {nearClipPlane: 0.05}]
+    children:
+      - name: Lamp
+        position: [0.2, -0.2, 0.1]
+        components: [Light: {type: 2, range: 14, spotAngle: 50, intensity: 4, shadows: true}]
+      - name: Pane
+        position: [0, 0, 0.07]
+        scale: [0.2, 0.12, 0.001]
+        components: [MeshFilter: {mesh: box}, MeshRenderer: {color: [0.45, 0, 0.02, 0.5], emission: [0.3, 0, 0.01]}]
+  - name: Wall
+    position: [0, 0, 4]
+    scale: [20, 20, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
+)";
+
+std::shared_ptr<Texture> oneWhiteTexel() {
+    auto picture = std::make_shared<Texture>();
+    picture->width = 1;
+    picture->height = 1;
+    picture->rgba = {255, 255, 255, 255};
+    return picture;
+}
+
+// A white texel on the pane sends it through the whole lit shader, which must show it as
+// the colour worked out for the draw does: see-through and opaque, at any brightness.
+TEST_F(Lighting, APaneNoLampReachesLooksTheSameWithItsColourWorkedOutOnceForTheDraw) {
+    load(kPaneBeforeTheEye);
+    Material& pane = get<MeshRenderer>("@Eye/Pane").material;
+    struct Case {
+        float alpha, brightness;
+    };
+    for (const Case c :
+         {Case{0.5f, Renderer::kDefaultBrightness}, Case{1, 0.9f}, Case{0.3f, 0.1f}}) {
+        pane.color.a = c.alpha;
+        engine().render().setBrightness(c.brightness);
+        pane.mainTexture = {};
+        const Texture once = picture();
+        pane.mainTexture = {oneWhiteTexel(), "white"};
+        const Texture shaded = picture();
+        EXPECT_LT(blockDifference(once, shaded), 0.3) << "alpha " << c.alpha;
+        EXPECT_NEAR(testing::meanBrightness(once), testing::meanBrightness(shaded), 0.3)
+            << "alpha " << c.alpha;
+    }
+}
+
 TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge) {
     load(kStripedWall);
     Material& wall = get<MeshRenderer>("@Wall").material;
