@@ -35,11 +35,12 @@ struct Frame {
 inline constexpr const char* kShaderFunctions = R"(uniform uint grainSeed;
 
 // White noise from the pixel and the frame, by integer hashing (sines cost a software
-// renderer dearly).
+// renderer dearly). The conversions go through signed integers, which it has instructions
+// for, where unsigned ones take a handful each: the hash's top 24 bits fit either way.
 float grainNoise(vec2 p) {
-    uvec2 q = uvec2(p) * uvec2(1597334673u, 3812015801u);
+    uvec2 q = uvec2(ivec2(p)) * uvec2(1597334673u, 3812015801u);
     uint n = (q.x ^ q.y ^ grainSeed) * 1597334673u;
-    return float(n >> 8) * (1.0 / 16777216.0);
+    return float(int(n >> 8)) * (1.0 / 16777216.0);
 }
 
 // How far toward the corners of a picture `aspect` times as wide as high `uv` (0 to 1
