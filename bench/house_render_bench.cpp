@@ -93,15 +93,29 @@ void BM_AtticLook(benchmark::State& state, AtticLook look) {
     timeFrames(state, engine, true);
 }
 
-// Auto on the real house: a few seconds of frames of a fixed view, the eye swaying, each
+// The seconds one frame's drawing takes, waited for.
+float drawnFrame(GlRenderer& renderer) {
+    const auto started = std::chrono::steady_clock::now();
+    renderer.draw();
+    renderer.finish();
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+}
+
+double shareOver(const std::vector<float>& works, float budget) {
+    if (works.empty()) return 0;
+    const auto over =
+        std::count_if(works.begin(), works.end(), [&](float w) { return w > budget; });
+    return static_cast<double>(over) / static_cast<double>(works.size());
+}
+
+// Auto on the real house: eight seconds of frames of a fixed view, the eye swaying, each
 // frame's drawing (waited for) handed to Auto against the cap in the first argument; a
 // frame done early counts as lasting to the cap, as the game's loop would hold it. The time
-// is the median frame at the scale it ends on, over the last seconds; "scale" that scale in
-// hundredths, "changes" how often it moved, "slowShare" the share of those frames over
-// the cap.
+// is the median frame since Auto last moved; "scale" where it ended, in hundredths,
+// "settledAt" the second of its last move, "changes" how often it moved, "slowShare" the
+// share of the frames since then over the cap.
 void BM_HouseAutoScale(benchmark::State& state, const testing::FixedView& view) {
-    constexpr double kSeconds = 6;
-    constexpr double kSettledFor = 2;
+    constexpr double kSeconds = 8;
     testing::TestEngine engine(drawingOptions());
     testing::showFixedView(engine, view, false);
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
@@ -110,39 +124,32 @@ void BM_HouseAutoScale(benchmark::State& state, const testing::FixedView& view) 
     const float budget = 1.0f / static_cast<float>(state.range(0));
     for (auto _ : state) {
         AutoRenderScale follower;
-        std::vector<float> settled;
+        std::vector<float> sinceChange;
         int changes = 0;
+        double settledAt = 0;
         bool left = false;
         for (double clock = 0; clock < kSeconds;) {
             const int percent = follower.percent();
             renderer.setRenderScale(follower.scale());
             left = !left;
             eye.setPosition(still + Vec3{left ? -0.001f : 0.001f, 0, 0});
-            const auto started = std::chrono::steady_clock::now();
-            renderer.draw();
-            renderer.finish();
-            const float work =
-                std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+            const float work = drawnFrame(renderer);
             follower.frameDrawn(work, budget, std::max(work, budget));
             clock += std::max(work, budget);
+            sinceChange.push_back(work);
             if (follower.percent() != percent) {
                 ++changes;
-                settled.clear();
-            } else if (clock > kSeconds - kSettledFor) {
-                settled.push_back(work);
+                settledAt = clock;
+                sinceChange.clear();
             }
         }
-        std::sort(settled.begin(), settled.end());
-        const float median = settled.empty() ? 0 : settled[settled.size() / 2];
-        state.SetIterationTime(median);
+        const double slowShare = shareOver(sinceChange, budget);
+        std::sort(sinceChange.begin(), sinceChange.end());
+        state.SetIterationTime(sinceChange.empty() ? 0 : sinceChange[sinceChange.size() / 2]);
         state.counters["scale"] = follower.percent();
+        state.counters["settledAt"] = settledAt;
         state.counters["changes"] = changes;
-        state.counters["slowShare"] =
-            settled.empty()
-                ? 0
-                : static_cast<double>(std::count_if(settled.begin(), settled.end(),
-                                                    [&](float w) { return w > budget; })) /
-                      static_cast<double>(settled.size());
+        state.counters["slowShare"] = slowShare;
     }
 }
 
