@@ -44,14 +44,20 @@ void Renderer::frameWorked(float seconds, BackendKey) {
     if (!followsFrameTime()) return;
     const Time& time = engine_.time();
     const int framesPerSecond = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+    const float budget = 1.0f / static_cast<float>(framesPerSecond);
+    // A browser draws in a process of its own after the calls have returned, and waits for
+    // nothing when asked to finish: its drawing shows only as frames that come late. A frame
+    // that came late counts as long as it took.
+    constexpr float kLate = 1.2f;
+    const float interval = time.unscaledDeltaTime();
+    const float work = interval > kLate * budget ? std::max(seconds, interval) : seconds;
     const int before = autoScale_->percent();
-    autoScale_->frameDrawn(seconds, 1.0f / static_cast<float>(framesPerSecond),
-                           time.unscaledDeltaTime());
+    autoScale_->frameDrawn(work, budget, interval);
     renderScale_ = autoScale_->scale();
     if (autoScale_->percent() != before) {
         engine_.log().debug("render scale ", before, "% -> ", autoScale_->percent(), "% (Auto, ",
-                            framesPerSecond, " frames a second, the last frame's drawing ",
-                            std::lround(seconds * 1000), " ms)");
+                            framesPerSecond, " frames a second, the last frame ",
+                            std::lround(work * 1000), " ms)");
     }
 }
 

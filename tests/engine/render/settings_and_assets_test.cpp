@@ -76,9 +76,9 @@ TEST(RenderSettings, ThePlayersSettingsStayWithinTheirRanges) {
 TEST(RenderSettings, AutoFollowsTheFramesWorkAgainstTheFrameRateCap) {
     TestEngine engine;
     Renderer& renderer = engine.engine().render();
-    const auto frames = [&](int count, float work) {
+    const auto frames = [&](int count, float work, float interval = 1.0f / 60) {
         for (int i = 0; i < count; ++i) {
-            engine.step();
+            engine.step(1, interval);
             renderer.frameWorked(work, backendKey());
         }
     };
@@ -100,6 +100,9 @@ TEST(RenderSettings, AutoFollowsTheFramesWorkAgainstTheFrameRateCap) {
     EXPECT_EQ(renderer.renderScale(), 0.75f);
     renderer.setAutoRenderScale();
     EXPECT_EQ(renderer.renderScale(), 0.75f) << "Auto starts from the scale drawn now";
+    frames(60, 0.001f, 1.0f / 20);
+    EXPECT_LT(renderer.renderScale(), 0.75f)
+        << "frames that come late are slow, however soon the drawing calls returned";
 
     renderer.pinRenderScale(0.6f, backendKey());
     EXPECT_FALSE(renderer.followsFrameTime());
