@@ -45,18 +45,29 @@ RunOptions drawingOptions() {
     return options;
 }
 
-// Times the frames; with `swaying`, the eye sways a hair's breadth every frame, as a phone
-// in the hand does, so the flashlight's shadow map is drawn every frame; without, it is drawn
-// once and kept.
+// The eye swaying a hair's breadth every frame, as a phone in the hand does, so the
+// flashlight's shadow map is drawn every frame.
+class Sway {
+  public:
+    explicit Sway(testing::TestEngine& engine)
+        : eye_(engine.object("@Player/Head/Main Camera").transform()), still_(eye_.position()) {}
+    void next() {
+        left_ = !left_;
+        eye_.setPosition(still_ + Vec3{left_ ? -0.001f : 0.001f, 0, 0});
+    }
+
+  private:
+    Transform& eye_;
+    Vec3 still_;
+    bool left_ = false;
+};
+
+// Times the frames; without `swaying` the shadow map is drawn once and kept.
 void timeFrames(benchmark::State& state, testing::TestEngine& engine, bool swaying) {
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
-    Transform& eye = engine.object("@Player/Head/Main Camera").transform();
-    const Vec3 still = eye.position();
-    bool left = false;
+    Sway sway(engine);
     bench::timeOffscreenFrames(state, renderer, [&] {
-        if (!swaying) return;
-        left = !left;
-        eye.setPosition(still + Vec3{left ? -0.001f : 0.001f, 0, 0});
+        if (swaying) sway.next();
     });
     state.counters["drawCalls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
@@ -119,20 +130,17 @@ void BM_HouseAutoScale(benchmark::State& state, const testing::FixedView& view) 
     testing::TestEngine engine(drawingOptions());
     testing::showFixedView(engine, view, false);
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
-    Transform& eye = engine.object("@Player/Head/Main Camera").transform();
-    const Vec3 still = eye.position();
+    Sway sway(engine);
     const float budget = 1.0f / static_cast<float>(state.range(0));
     for (auto _ : state) {
         AutoRenderScale follower;
         std::vector<float> sinceChange;
         int changes = 0;
         double settledAt = 0;
-        bool left = false;
         for (double clock = 0; clock < kSeconds;) {
             const int percent = follower.percent();
             renderer.setRenderScale(follower.scale());
-            left = !left;
-            eye.setPosition(still + Vec3{left ? -0.001f : 0.001f, 0, 0});
+            sway.next();
             const float work = drawnFrame(renderer);
             follower.frameDrawn(work, budget, std::max(work, budget));
             clock += std::max(work, budget);
