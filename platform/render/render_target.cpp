@@ -6,10 +6,12 @@ namespace velmora {
 
 namespace {
 
+// Float depth: a software renderer tests and stores it with less work than a packed depth
+// and stencil (nothing draws with a stencil), and it is at least as fine at every distance.
 GlRenderbuffer depthStorage(int width, int height) {
     GlRenderbuffer buffer = generateGl<GlRenderbuffer>(glGenRenderbuffers);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.get());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, width, height);
     return buffer;
 }
 
@@ -34,7 +36,7 @@ void RenderTarget::bind(int width, int height) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_.get(),
                                0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   depth_.get());
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             throw std::runtime_error("the frame buffer cannot be made");
