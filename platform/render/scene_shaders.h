@@ -107,7 +107,7 @@ void frameFrom(mat2x3 axes) {
     // The second coordinate is flipped below, to run down the picture.
     g[0] *= textureTransform.x;
     g[1] *= -textureTransform.y;
-    vec3 n = normalize(worldNormal);
+    vec3 n = worldNormal;
     g[0] -= n * dot(n, g[0]);
     g[1] -= n * dot(n, g[1]);
     float scale = inversesqrt(max(max(dot(g[0], g[0]), dot(g[1], g[1])), 1e-20));
@@ -119,7 +119,9 @@ void frameFrom(mat2x3 axes) {
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
-    worldNormal = normalMatrix * normal;
+    // A unit here: across a flat face it stays one, and the normal map's tilt makes it one
+    // again, so most pixels need not.
+    worldNormal = normalize(normalMatrix * normal);
     mat2x3 axes = projectionAxes(mapping == 1 ? normal : worldNormal);
     vec3 projectedPoint = mapping == 1 ? position * objectScale : world.xyz;
     vec2 st = mapping == 0 ? uv : projectedPoint * axes;
@@ -258,10 +260,11 @@ void main() {
 #else
     vec4 base = color;
 #endif
-    vec3 n = normalize(worldNormal);
-    if (!gl_FrontFacing) n = -n;
 #ifdef NORMAL_MAP
+    vec3 n = gl_FrontFacing ? worldNormal : -worldNormal;
     n = mappedNormal(n);
+#else
+    vec3 n = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
 #endif
     float metal = metallic;
 #ifdef SURFACE_MAP
