@@ -1,5 +1,5 @@
-// A preferences file of any bytes: read as empty with one warning or as its values,
-// and written back whole.
+// A preferences file of any bytes: read as empty with one warning, or as its values (with
+// one warning for the lines that are not values), and written back whole.
 
 #include <cstddef>
 #include <cstdint>
