@@ -62,45 +62,58 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
-    if (!showsAlready(viewProjection)) {
-        // Nor does what a wall hides from the lamp.
-        occlusion_.begin(viewProjection, apex, OccluderFaces::Both);
-        occlusion_.addOccluders(inBeam_);
-        closedCasters_.clear();
-        otherCasters_.clear();
-        for (const Drawable* d : inBeam_) {
-            if (occlusion_.mayShow(*d))
-                (wholeFromItsFront(*d) ? closedCasters_ : otherCasters_).push_back(d);
-        }
-        glViewport(0, 0, kSize, kSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDepthMask(GL_TRUE);
-        // Pushed back a little, so that lit surfaces do not shadow themselves.
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 4.0f);
-        // A closed surface's outline is all in its faces toward the lamp: its others, as
-        // many again, are left undrawn. Of an open one, both faces may cast.
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);
-        depth.draw(viewProjection, closedCasters_, stats);
-        glDisable(GL_CULL_FACE);
-        depth.draw(viewProjection, otherCasters_, stats);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-    }
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
+    if (mayServe(viewProjection, light)) return toTexture * drawnView_;
+    drawnView_ = viewProjection;
+    drawnFrom_ = apex;
+    drawnAxis_ = axis;
+    stoodIn_ = false;
+    std::swap(drawn_, seen_);
+    // Nor does what a wall hides from the lamp.
+    occlusion_.begin(viewProjection, apex, OccluderFaces::Both);
+    occlusion_.addOccluders(inBeam_);
+    closedCasters_.clear();
+    otherCasters_.clear();
+    for (const Drawable* d : inBeam_) {
+        if (occlusion_.mayShow(*d))
+            (wholeFromItsFront(*d) ? closedCasters_ : otherCasters_).push_back(d);
+    }
+    glViewport(0, 0, kSize, kSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    // Pushed back a little, so that lit surfaces do not shadow themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    // A closed surface's outline is all in its faces toward the lamp: its others, as
+    // many again, are left undrawn. Of an open one, both faces may cast.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    depth.draw(viewProjection, closedCasters_, stats);
+    glDisable(GL_CULL_FACE);
+    depth.draw(viewProjection, otherCasters_, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     return toTexture * viewProjection;
 }
 
-bool ShadowMap::showsAlready(const Mat4& viewProjection) {
+bool ShadowMap::mayServe(const Mat4& viewProjection, const Light& light) {
     seen_.clear();
     for (const Drawable* d : inBeam_) seen_.push_back({d->mesh->contents(), d->model});
-    if (viewProjection == drawnView_ && seen_ == drawn_) return true;
-    drawnView_ = viewProjection;
-    std::swap(drawn_, seen_);
-    return false;
+    if (seen_ != drawn_) return false;
+    if (viewProjection == drawnView_) return true;
+    // A shadow cast from where the lamp was a frame ago differs from the true one by
+    // about as much as the lamp moved, and only for that frame; a beam turned beyond a
+    // hair would reach past the map's edge.
+    constexpr float kMostMove = 0.1f;
+    constexpr float kLeastTurnCosine = 0.99999f;  // about a quarter of a degree
+    const Transform& t = light.transform();
+    const bool small = distance(t.position(), drawnFrom_) <= kMostMove &&
+                       glm::dot(t.forward(), drawnAxis_) >= kLeastTurnCosine;
+    if (!small || stoodIn_) return false;
+    stoodIn_ = true;
+    return true;
 }
 
 void ShadowMap::bind(int unit) const {

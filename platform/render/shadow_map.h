@@ -21,7 +21,10 @@ class ShadowMap {
     // Draws the opaque drawables the light reaches into the map (leaving its frame
     // buffer bound) and returns the matrix that takes a world point to the map's
     // texture coordinates and depth. The map is kept, not drawn again, while the light
-    // and what it reaches stay as they were.
+    // and what it reaches stay as they were; while only the light moves, a little and
+    // without turning (the player walking), the map drawn a frame before stands in for
+    // one frame more, with the matrix it was drawn with, so its shadows stay on their
+    // casters.
     Mat4 render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
                 RenderStats& stats);
     // Binds the map for comparing depths on the given texture unit.
@@ -37,11 +40,14 @@ class ShadowMap {
         Mat4 model;
         bool operator==(const Drawn&) const = default;
     };
-    bool showsAlready(const Mat4& viewProjection);
+    // Whether the map as drawn may serve the light as it is now.
+    bool mayServe(const Mat4& viewProjection, const Light& light);
 
     std::vector<const Drawable*> inBeam_, closedCasters_, otherCasters_;
     OcclusionBuffer occlusion_;
     Mat4 drawnView_{0};
+    Vec3 drawnFrom_{0, 0, 0}, drawnAxis_{0, 0, 0};
+    bool stoodIn_ = false;  // the map served a moved light in the frame before
     std::vector<Drawn> drawn_, seen_;
 };
 

@@ -112,6 +112,26 @@ TEST_F(Lighting, TheShadowFollowsWhenTheCasterOrTheLampMoves) {
     }
 }
 
+// While only the lamp moves a little (the player walking), the map drawn a frame before
+// stands in for one frame: its shadows are the lamp's of a frame ago, where they fell
+// then, not shifted by the lamp's new view; the frame after, it is drawn from where the
+// lamp now is.
+TEST_F(Lighting, AMapKeptWhileTheLampMovesKeepsItsShadowsWhereTheyFell) {
+    const int inShadowX = 848, y = 360;
+    // Where the post's shadow on the wall ends, to the right.
+    const auto shadowEnd = [&](const Texture& p) {
+        int x = inShadowX;
+        while (x < p.width - 1 && pixel(p, x, y).brightness() < 30) ++x;
+        return x;
+    };
+    load(kPostBeforeAWall);
+    const int before = shadowEnd(picture());
+    ASSERT_LT(before, 986) << "no shadow behind the post";
+    drawing.get()->object("@Lamp").transform().setPosition({1.58f, 0, 0});
+    EXPECT_NEAR(shadowEnd(picture()), before, 2) << "the kept map's shadow moved";
+    EXPECT_GT(std::abs(shadowEnd(picture()) - before), 8) << "the map was not drawn again";
+}
+
 // Every kind of lamp goes through the same sums in the shader: each must still light
 // what it reaches and nothing else, with or without the shadow map, and beside the
 // shadowed flashlight (which shines away from the wall here). A wall fills the view 4.5
