@@ -33,11 +33,15 @@ DepthPass::DepthPass()
       viewProjection_(program_.uniform("viewProjection")) {}
 
 void DepthPass::draw(const Mat4& viewProjection, const std::vector<const Drawable*>& drawables,
-                     RenderStats& stats) {
+                     RenderStats& stats, Vec3 origin) {
     program_.use();
     program_.set(viewProjection_, viewProjection);
     for (const Drawable* d : drawables) {
-        program_.set(model_, d->model);
+        // From the world's origin the matrix is the drawable's own, to the bit, so the
+        // scene's depths stay those the lit pass meets.
+        Mat4 model = d->model;
+        model[3] -= Vec4(origin, 0);
+        program_.set(model_, model);
         d->mesh->draw(stats);
     }
 }

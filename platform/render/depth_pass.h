@@ -13,9 +13,10 @@ namespace velmora {
 class DepthPass {
   public:
     DepthPass();
-    // Draws the depth of the opaque drawables the view sees into the bound target.
+    // Draws the depth of the opaque drawables the view sees into the bound target. The
+    // view may take places from `origin` rather than from the world's origin.
     void draw(const Mat4& viewProjection, const std::vector<const Drawable*>& drawables,
-              RenderStats& stats);
+              RenderStats& stats, Vec3 origin = {0, 0, 0});
 
   private:
     GlProgram program_;

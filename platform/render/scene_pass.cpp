@@ -103,15 +103,16 @@ ScenePass::ScenePass() = default;
 
 ScenePass::LitProgram::LitProgram(int features) : program(litShaders(features)) {
     const auto u = [this](const char* name) { return program.uniform(name); };
-    at = {u("model"),        u("normalMatrix"),     u("viewProjection"),
-          u("shadowMatrix"), u("textureTransform"), u("mapping"),
-          u("objectScale"),  u("cameraPosition"),   u("color"),
-          u("emission"),     u("baseMap"),          u("normalMap"),
-          u("surfaceMap"),   u("emissionMap"),      u("shadowMap"),
-          u("normalScale"),  u("roughness"),        u("metallic"),
-          u("ambient"),      u("lightPosition"),    u("lightAxis"),
-          u("lightColor"),   u("lightCone"),        u("fogColor"),
-          u("fogTerms"),     u("highlightPower"),   u("highlightShine")};
+    at = {u("model"),         u("normalMatrix"), u("viewProjection"),
+          u("shadowMatrix"),  u("shadowOrigin"), u("textureTransform"),
+          u("mapping"),       u("objectScale"),  u("cameraPosition"),
+          u("color"),         u("emission"),     u("baseMap"),
+          u("normalMap"),     u("surfaceMap"),   u("emissionMap"),
+          u("shadowMap"),     u("normalScale"),  u("roughness"),
+          u("metallic"),      u("ambient"),      u("lightPosition"),
+          u("lightAxis"),     u("lightColor"),   u("lightCone"),
+          u("fogColor"),      u("fogTerms"),     u("highlightPower"),
+          u("highlightShine")};
     film = {u("pictureTexel"), u("grain"), u("grainSeed"), u("halfLift")};
     detailBias = u("detailBias");
     flatShown = u("flatShown");
@@ -209,10 +210,10 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
                          const DrawTarget& target, RenderStats& stats) {
     ++view_;
     const Light* caster = shadowCaster(camera);
-    shadowMatrix_ = Mat4(0);
+    shadow_ = {};
     shadowLamp_ = -1;
     if (caster) {
-        shadowMatrix_ = shadows_.render(*caster, drawables_, depth_, stats);
+        shadow_ = shadows_.render(*caster, drawables_, depth_, stats);
         for (size_t i = 0; i < lamps_.size(); ++i) {
             if (lamps_[i].light == caster) shadowLamp_ = static_cast<int>(i);
         }
@@ -377,7 +378,8 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     GlProgram& p = lit.program;
     const auto& at = lit.at;
     p.set(at.viewProjection, viewProjection_);
-    p.set(at.shadowMatrix, shadowMatrix_);
+    p.set(at.shadowMatrix, shadow_.matrix);
+    p.set(at.shadowOrigin, shadow_.origin);
     p.set(at.cameraPosition, camera.transform().position());
     p.set(at.ambient, ambient(settings));
     p.set(at.baseMap, kBaseUnit);

@@ -68,8 +68,8 @@ class ScenePass {
         explicit LitProgram(int features);
         GlProgram program;
         struct Locations {
-            GLint model, normalMatrix, viewProjection, shadowMatrix, textureTransform, mapping,
-                objectScale;
+            GLint model, normalMatrix, viewProjection, shadowMatrix, shadowOrigin, textureTransform,
+                mapping, objectScale;
             GLint cameraPosition, color, emission, baseMap, normalMap, surfaceMap, emissionMap,
                 shadowMap, normalScale, roughness, metallic;
             GLint ambient, lightPosition, lightAxis, lightColor, lightCone;
@@ -110,7 +110,8 @@ class ScenePass {
 
     std::array<std::unique_ptr<LitProgram>, kFeatureCombinations> programs_;
     std::uint64_t view_ = 0;  // counts the views drawn, so a variant knows when it is stale
-    Mat4 viewProjection_{1}, shadowMatrix_{0};
+    Mat4 viewProjection_{1};
+    ShadowLookup shadow_;
     film_look::Frame film_;
     Vec2 pictureTexel_{1, 1};
     bool scaledDown_ = false;

@@ -75,6 +75,7 @@ uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
 uniform mat4 shadowMatrix;
+uniform vec3 shadowOrigin;  // where the shadow map's view takes places from
 uniform vec4 textureTransform;  // scale xy, offset zw
 uniform int mapping;            // 0 the mesh's coordinates, 1 the object's axes, 2 the world's
 uniform vec3 objectScale;
@@ -131,7 +132,7 @@ void main() {
     st = st * textureTransform.xy + textureTransform.zw;
     // Mesh coordinates start at the picture's bottom left; pictures are stored top row first.
     textureUv = vec2(st.x, 1.0 - st.y);
-    shadowPosition = shadowMatrix * world;
+    shadowPosition = shadowMatrix * vec4(world.xyz - shadowOrigin, 1.0);
     gl_Position = viewProjection * world;
 }
 )";

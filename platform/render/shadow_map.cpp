@@ -42,16 +42,21 @@ ShadowMap::ShadowMap()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
-                       RenderStats& stats) {
+ShadowLookup ShadowMap::render(const Light& light, const std::vector<Drawable>& drawables,
+                               DepthPass& depth, RenderStats& stats) {
+    const Vec3 apex = light.transform().position();
     // The whole cone, so that the lit shader need not test for points outside the map.
     const float cosHalfAngle = coneCosines(light).x;
     const float fieldOfView = 2 * std::acos(cosHalfAngle);
-    const Mat4 viewProjection =
+    // Places are taken from the lamp. A depth is the ratio of two of a point's
+    // coordinates in the view; taken from the world's origin, which the house stands
+    // some 150 m from, their rounding outweighed the depth bias, and a face lit straight on
+    // (the door ahead at the start) fell wholly into its own shadow from some spots.
+    const Mat4 fromLamp =
         glm::perspective(fieldOfView, 1.0f, kNear, std::max(light.range, kNear * 2)) *
-        viewMatrixFrom(light.transform().position(), light.transform().rotation());
+        viewMatrixFrom(Vec3{0, 0, 0}, light.transform().rotation());
+    const Mat4 viewProjection = fromLamp * glm::translate(Mat4(1), -apex);
     const Frustum frustum(viewProjection);
-    const Vec3 apex = light.transform().position();
     const Vec3 axis = light.transform().forward();
     // What stands outside the cone is never lit, so shadows nothing the light reaches.
     inBeam_.clear();
@@ -63,9 +68,9 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
-    if (mayServe(viewProjection, light)) return toTexture * drawnView_;
+    if (mayServe(viewProjection, light)) return drawnLookup_;
     drawnView_ = viewProjection;
-    drawnFrom_ = apex;
+    drawnLookup_ = {toTexture * fromLamp, apex};
     drawnAxis_ = axis;
     stoodIn_ = false;
     std::swap(drawn_, seen_);
@@ -91,11 +96,11 @@ Mat4 ShadowMap::render(const Light& light, const std::vector<Drawable>& drawable
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    depth.draw(viewProjection, closedCasters_, stats);
+    depth.draw(fromLamp, closedCasters_, stats, apex);
     glDisable(GL_CULL_FACE);
-    depth.draw(viewProjection, otherCasters_, stats);
+    depth.draw(fromLamp, otherCasters_, stats, apex);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return toTexture * viewProjection;
+    return drawnLookup_;
 }
 
 bool ShadowMap::mayServe(const Mat4& viewProjection, const Light& light) {
@@ -109,7 +114,7 @@ bool ShadowMap::mayServe(const Mat4& viewProjection, const Light& light) {
     constexpr float kMostMove = 0.1f;
     constexpr float kLeastTurnCosine = 0.99999f;  // about a quarter of a degree
     const Transform& t = light.transform();
-    const bool small = distance(t.position(), drawnFrom_) <= kMostMove &&
+    const bool small = distance(t.position(), drawnLookup_.origin) <= kMostMove &&
                        glm::dot(t.forward(), drawnAxis_) >= kLeastTurnCosine;
     if (!small || stoodIn_) return false;
     stoodIn_ = true;

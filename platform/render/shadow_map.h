@@ -12,6 +12,13 @@
 
 namespace velmora {
 
+// How the lit pass finds a point in the map: the matrix takes its place from `origin`
+// to the map's texture coordinates and depth.
+struct ShadowLookup {
+    Mat4 matrix{0};
+    Vec3 origin{0, 0, 0};
+};
+
 class ShadowMap {
   public:
     // Small for a software renderer; the compare filter softens the edge of its texels.
@@ -19,14 +26,12 @@ class ShadowMap {
 
     ShadowMap();
     // Draws the opaque drawables the light reaches into the map (leaving its frame
-    // buffer bound) and returns the matrix that takes a world point to the map's
-    // texture coordinates and depth. The map is kept, not drawn again, while the light
-    // and what it reaches stay as they were; while only the light moves, a little and
-    // without turning (the player walking), the map drawn a frame before stands in for
-    // one frame more, with the matrix it was drawn with, so its shadows stay on their
-    // casters.
-    Mat4 render(const Light& light, const std::vector<Drawable>& drawables, DepthPass& depth,
-                RenderStats& stats);
+    // buffer bound) and returns how to look a point up in it. The map is kept, not drawn again,
+    // while the light and what it reaches stay as they were; while only the light moves, a little
+    // and without turning (the player walking), the map drawn a frame before stands in for one
+    // frame more, with the lookup it was drawn with, so its shadows stay on their casters.
+    ShadowLookup render(const Light& light, const std::vector<Drawable>& drawables,
+                        DepthPass& depth, RenderStats& stats);
     // Binds the map for comparing depths on the given texture unit.
     void bind(int unit) const;
 
@@ -45,8 +50,9 @@ class ShadowMap {
 
     std::vector<const Drawable*> inBeam_, closedCasters_, otherCasters_;
     OcclusionBuffer occlusion_;
-    Mat4 drawnView_{0};
-    Vec3 drawnFrom_{0, 0, 0}, drawnAxis_{0, 0, 0};
+    Mat4 drawnView_{0};         // from the world's origin, so it tells the lamp's place too
+    ShadowLookup drawnLookup_;  // its origin is where the lamp stood
+    Vec3 drawnAxis_{0, 0, 0};
     bool stoodIn_ = false;  // the map served a moved light in the frame before
     std::vector<Drawn> drawn_, seen_;
 };
