@@ -101,8 +101,7 @@ void GlRenderer::drawScene(const DrawTarget& frame, bool frameHasDepth) {
     }
     const DrawTarget picture{width, height, [&] { scenePicture_.bind(width, height); }};
     scene_.draw(engine_.scene(), *this, textures_, picture, film, stats_);
-    frame.bind();
-    post_.draw(scenePicture_, frame.width, frame.height, *this, frameCount, stats_);
+    post_.draw(scenePicture_, frame, *this, frameCount, stats_);
 }
 
 void GlRenderer::renderFrame() {

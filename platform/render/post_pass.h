@@ -1,7 +1,9 @@
 #pragma once
 // The last look of the scene before the interface: scales the scene's picture up to the
 // screen (render scale) with its film grain and blurs its edge while the player is hurt;
-// with neither to do, copies the picture as it is. The lit shader lays on the rest of the
+// with neither to do, copies the picture as it is. The blur's ring of far taps is read
+// for a picture a quarter the size across, which the blur's softness hides, so a hurt
+// frame pays for it on a sixteenth of the pixels. The lit shader lays on the rest of the
 // look, the player's brightness among it.
 
 #include <array>
@@ -19,10 +21,9 @@ namespace velmora {
 class PostPass {
   public:
     PostPass();
-    // Draws `scene` over the whole of the bound target of the given size; the grain moves
-    // on with `frame` (the engine's frame count, so a picture taken twice in one frame is
-    // the same).
-    void draw(const RenderTarget& scene, int width, int height, const Renderer& settings,
+    // Draws `scene` over the whole of `target`; the grain moves on with `frame` (the
+    // engine's frame count, so a picture taken twice in one frame is the same).
+    void draw(const RenderTarget& scene, const DrawTarget& target, const Renderer& settings,
               std::uint64_t frame, RenderStats& stats);
     // Whether the pass changes a picture that is `scaled` to the screen or not: if not,
     // the scene may as well be drawn where the pass would draw.
@@ -38,19 +39,27 @@ class PostPass {
   private:
     static int variantFor(bool scaled, const Renderer& settings);
     // Built when a frame first needs it.
-    struct Variant {
-        explicit Variant(int variant);
+    struct Program {
+        explicit Program(const ShaderPair& shaders);
         GlProgram program;
-        GLint scene, texel, hurt, grain, grainSeed;
+        GLint scene, ring, texel, hurt, grain, grainSeed;
     };
-    Variant& variant(int bits);
+    Program& variant(int bits);
+    // Draws the mean of the hurt blur's ring of taps into `ring_`, a quarter the scene's size.
+    void drawRing(const RenderTarget& scene, Vec2 texel, float hurt, RenderStats& stats);
+    // One draw of the full-screen triangle.
+    void drawScreen(RenderStats& stats);
 
-    std::array<std::unique_ptr<Variant>, kVariants> variants_;
+    std::array<std::unique_ptr<Program>, kVariants> variants_;
+    std::unique_ptr<Program> ringProgram_;
+    RenderTarget ring_;
     // The full-screen triangle is made in the vertex shader, but a vertex array must be bound.
     GlVertexArray empty_;
 };
 
 // The program of one variant (PostPass::VariantBit bits).
 ShaderPair postShaders(int variant);
+// The program that averages the hurt blur's ring of taps.
+ShaderPair postRingShaders();
 
 }  // namespace velmora

@@ -608,6 +608,8 @@ TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge)
     const Texture hurt = picture();
     EXPECT_GT(sharpness(clear, 0, 200), 0);
     EXPECT_LT(sharpness(hurt, 0, 200), sharpness(clear, 0, 200) / 2) << "the edge is not blurred";
+    EXPECT_NEAR(rowMean(hurt, 360, 0, 200), rowMean(clear, 360, 0, 200), 4)
+        << "the blur darkened or lit the edge";
     EXPECT_GT(sharpness(clear, 560, 720), 0);
     EXPECT_EQ(sharpness(hurt, 560, 720), sharpness(clear, 560, 720))
         << "the middle of the view is blurred too";
