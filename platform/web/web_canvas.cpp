@@ -11,11 +11,13 @@ WebCanvas::WebCanvas(std::string selector) : selector_(std::move(selector)) {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    // Every frame is drawn offscreen and copied onto the canvas: a multisampled or
-    // see-through canvas would refuse the copy or show the page behind the game.
+    // With depth the scene is drawn straight onto the canvas at full scale, as in a
+    // window, instead of into a picture of its own copied over, a pass over the whole
+    // screen. Where a browser gives no depth the copy stays, which a multisampled canvas
+    // would refuse; a see-through one would show the page behind the game.
     attributes.antialias = false;
     attributes.alpha = false;
-    attributes.depth = false;
+    attributes.depth = true;
     attributes.stencil = false;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);

@@ -130,12 +130,24 @@ test("a first visit: tap to start, consent and brightness, the menu leads into t
   await page.close();
 });
 
-test("the attic level starts from the address", async () => {
+test("the attic level starts from the address, drawn straight onto the canvas at full scale", async () => {
   const page = await phonePage(browser);
-  await openGame(page, `${address}?scene=Vind&seed=13`);
+  // A copy onto the canvas costs a pass over the whole screen: at full scale and unhurt
+  // the scene is drawn there directly, as in a desktop window, when the canvas has depth.
+  await page.evaluateOnNewDocument(() => {
+    const blit = WebGL2RenderingContext.prototype.blitFramebuffer;
+    window.canvasCopies = 0;
+    WebGL2RenderingContext.prototype.blitFramebuffer = function (...args) {
+      ++window.canvasCopies;
+      return blit.apply(this, args);
+    };
+  });
+  await openGame(page, `${address}?scene=Vind&seed=13&render-scale=100`);
   await tapToStart(page);
   await sleep(2000);
   assert.equal(await page.evaluate(() => velmoraPage.scene), "Vind");
+  await framesPass(page, 3);
+  assert.equal(await page.evaluate(() => canvasCopies), 0, "the frames were copied onto the canvas");
   await shoot(page, "10-attic");
   await page.close();
 });
