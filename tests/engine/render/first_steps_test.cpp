@@ -19,7 +19,7 @@ double doorBrightness(const Texture& p) {
     return sum / ((kRight - kLeft) * (kBottom - kTop));
 }
 
-TEST(FirstSteps, TheDoorAheadStaysLitAsTheEyeMoves) {
+TEST(FirstStepPictures, TheDoorAheadStaysLitAsTheEyeMoves) {
     testing::DrawingEngine drawing;
     if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
     testing::showFixedView(*drawing.get(), testing::houseViews().front(), false);
