@@ -56,8 +56,24 @@ ShadowLookup ShadowMap::render(const Light& light, const std::vector<Drawable>& 
         glm::perspective(fieldOfView, 1.0f, kNear, std::max(light.range, kNear * 2)) *
         viewMatrixFrom(Vec3{0, 0, 0}, light.transform().rotation());
     const Mat4 viewProjection = fromLamp * glm::translate(Mat4(1), -apex);
-    const Frustum frustum(viewProjection);
     const Vec3 axis = light.transform().forward();
+    gatherInBeam(drawables, viewProjection, apex, axis, cosHalfAngle);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    if (mayServe(viewProjection, light)) return drawnLookup_;
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
+    drawnView_ = viewProjection;
+    drawnLookup_ = {toTexture * fromLamp, apex};
+    drawnAxis_ = axis;
+    stoodIn_ = false;
+    std::swap(drawn_, seen_);
+    sortCasters(viewProjection, apex);
+    drawCasters(fromLamp, apex, depth, stats);
+    return drawnLookup_;
+}
+
+void ShadowMap::gatherInBeam(const std::vector<Drawable>& drawables, const Mat4& viewProjection,
+                             Vec3 apex, Vec3 axis, float cosHalfAngle) {
+    const Frustum frustum(viewProjection);
     // What stands outside the cone is never lit, so shadows nothing the light reaches.
     inBeam_.clear();
     for (const Drawable& d : drawables) {
@@ -66,14 +82,9 @@ ShadowLookup ShadowMap::render(const Light& light, const std::vector<Drawable>& 
             inBeam_.push_back(&d);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
-    const Mat4 toTexture = glm::translate(Mat4(1), Vec3{0.5f}) * glm::scale(Mat4(1), Vec3{0.5f});
-    if (mayServe(viewProjection, light)) return drawnLookup_;
-    drawnView_ = viewProjection;
-    drawnLookup_ = {toTexture * fromLamp, apex};
-    drawnAxis_ = axis;
-    stoodIn_ = false;
-    std::swap(drawn_, seen_);
+}
+
+void ShadowMap::sortCasters(const Mat4& viewProjection, Vec3 apex) {
     // Nor does what a wall hides from the lamp.
     occlusion_.begin(viewProjection, apex, OccluderFaces::Both);
     occlusion_.addOccluders(inBeam_);
@@ -83,6 +94,9 @@ ShadowLookup ShadowMap::render(const Light& light, const std::vector<Drawable>& 
         if (occlusion_.mayShow(*d))
             (wholeFromItsFront(*d) ? closedCasters_ : otherCasters_).push_back(d);
     }
+}
+
+void ShadowMap::drawCasters(const Mat4& fromLamp, Vec3 apex, DepthPass& depth, RenderStats& stats) {
     glViewport(0, 0, kSize, kSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -100,7 +114,6 @@ ShadowLookup ShadowMap::render(const Light& light, const std::vector<Drawable>& 
     glDisable(GL_CULL_FACE);
     depth.draw(fromLamp, otherCasters_, stats, apex);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return drawnLookup_;
 }
 
 bool ShadowMap::mayServe(const Mat4& viewProjection, const Light& light) {

@@ -47,6 +47,12 @@ class ShadowMap {
     };
     // Whether the map as drawn may serve the light as it is now.
     bool mayServe(const Mat4& viewProjection, const Light& light);
+    // The opaque drawables in the light's cone.
+    void gatherInBeam(const std::vector<Drawable>& drawables, const Mat4& viewProjection, Vec3 apex,
+                      Vec3 axis, float cosHalfAngle);
+    // Those of them a wall does not hide from the lamp, closed meshes apart from open ones.
+    void sortCasters(const Mat4& viewProjection, Vec3 apex);
+    void drawCasters(const Mat4& fromLamp, Vec3 apex, DepthPass& depth, RenderStats& stats);
 
     std::vector<const Drawable*> inBeam_, closedCasters_, otherCasters_;
     OcclusionBuffer occlusion_;
