@@ -23,6 +23,8 @@
 #include "engine/render.h"
 #include "engine/render_scale.h"
 #include "platform/app/sdl_app.h"
+#include "platform/render/frame_timing.h"
+#include "platform/render/gl_card_timer.h"
 #include "platform/render/gl_renderer.h"
 #include "tests/support/fixed_views.h"
 #include "tests/support/test_engine.h"
@@ -104,14 +106,6 @@ void BM_AtticLook(benchmark::State& state, AtticLook look) {
     timeFrames(state, engine, true);
 }
 
-// The seconds one frame's drawing takes, waited for.
-float drawnFrame(GlRenderer& renderer) {
-    const auto started = std::chrono::steady_clock::now();
-    renderer.draw();
-    renderer.finish();
-    return std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
-}
-
 double shareOver(const std::vector<float>& works, float budget) {
     if (works.empty()) return 0;
     const auto over =
@@ -119,12 +113,21 @@ double shareOver(const std::vector<float>& works, float budget) {
     return static_cast<double>(over) / static_cast<double>(works.size());
 }
 
+float median(std::vector<float> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // Auto on the real house: eight seconds of frames of a fixed view, the eye swaying, each
-// frame's drawing (waited for) handed to Auto against the cap in the first argument; a
-// frame done early counts as lasting to the cap, as the game's loop would hold it. The time
-// is the median frame since Auto last moved; "scale" where it ended, in hundredths,
-// "settledAt" the second of its last move, "changes" how often it moved, "slowShare" the
-// share of the frames since then over the cap.
+// frame measured as the game's window measures it (the second argument: 0 waited for, 1
+// timed by the card's timer queries, read back frames later) and handed to Auto against
+// the cap in the first argument. Each frame is then waited for, as the software
+// renderer's swap waits for its picture; a frame done early counts as lasting to the cap,
+// as the game's loop would hold it. The time is the median frame since Auto last moved;
+// "scale" where it ended, in hundredths, "settledAt" the second of its last move,
+// "changes" how often it moved, "slowShare" the share of the frames since then over the
+// cap, "autoSaw" the median work Auto was handed since then, in seconds.
 void BM_HouseAutoScale(benchmark::State& state, const testing::FixedView& view) {
     constexpr double kSeconds = 8;
     testing::TestEngine engine(drawingOptions());
@@ -132,32 +135,46 @@ void BM_HouseAutoScale(benchmark::State& state, const testing::FixedView& view) 
     auto& renderer = dynamic_cast<GlRenderer&>(engine.engine().render());
     Sway sway(engine);
     const float budget = 1.0f / static_cast<float>(state.range(0));
+    const bool onTheCard = state.range(1) != 0;
     for (auto _ : state) {
+        FrameTiming timing(onTheCard ? makeGlCardTimer() : nullptr, [&] { renderer.finish(); });
         AutoRenderScale follower;
         std::vector<float> sinceChange;
+        std::vector<float> sawSinceChange;
         int changes = 0;
         double settledAt = 0;
         for (double clock = 0; clock < kSeconds;) {
             const int percent = follower.percent();
             renderer.setRenderScale(follower.scale());
             sway.next();
-            const float work = drawnFrame(renderer);
-            follower.frameDrawn(work, budget, std::max(work, budget));
-            clock += std::max(work, budget);
-            sinceChange.push_back(work);
+            const auto started = std::chrono::steady_clock::now();
+            timing.frameStarted(follower.scale());
+            renderer.draw();
+            const auto known = timing.frameDrawn();
+            renderer.finish();
+            const float frame =
+                std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+            const float elapsed = std::max(frame, budget);
+            for (const FrameWork& work : known) {
+                if (work.scale != follower.scale()) continue;
+                follower.frameDrawn(work.seconds, budget, elapsed);
+                sawSinceChange.push_back(work.seconds);
+            }
+            clock += elapsed;
+            sinceChange.push_back(frame);
             if (follower.percent() != percent) {
                 ++changes;
                 settledAt = clock;
                 sinceChange.clear();
+                sawSinceChange.clear();
             }
         }
-        const double slowShare = shareOver(sinceChange, budget);
-        std::sort(sinceChange.begin(), sinceChange.end());
-        state.SetIterationTime(sinceChange.empty() ? 0 : sinceChange[sinceChange.size() / 2]);
+        state.SetIterationTime(median(sinceChange));
         state.counters["scale"] = follower.percent();
         state.counters["settledAt"] = settledAt;
         state.counters["changes"] = changes;
-        state.counters["slowShare"] = slowShare;
+        state.counters["slowShare"] = shareOver(sinceChange, budget);
+        state.counters["autoSaw"] = median(sawSinceChange);
     }
 }
 
@@ -194,9 +211,8 @@ const bool kRegistered = [] {
     for (const testing::FixedView& view : testing::houseViews()) {
         benchmark::RegisterBenchmark(("BM_HouseAutoScale/" + view.name).c_str(), BM_HouseAutoScale,
                                      view)
-            ->ArgName("cap")
-            ->Arg(60)
-            ->Arg(30)
+            ->ArgNames({"cap", "onTheCard"})
+            ->ArgsProduct({{60, 30}, {0, 1}})
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

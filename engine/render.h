@@ -80,11 +80,10 @@ class Renderer : public Service {
     bool autoRenderScale() const { return autoScale_.has_value(); }
     // The command line's scale, kept whatever the settings ask for.
     void pinRenderScale(float scale, BackendKey);
-    // Whether the frames' work is wanted for Auto, and handing it over: the seconds the
-    // drawing took, up to the graphics card's finishing it, without waiting for the
-    // display or the frame-rate cap.
+    // Whether the frames' work is wanted for Auto, and handing it over. A frame drawn at
+    // a scale since left says nothing of the scale drawn now.
     bool followsFrameTime() const { return autoScale_ && !pinned_; }
-    void frameWorked(float seconds, BackendKey);
+    void frameWorked(const FrameWork& work, BackendKey);
     // 0..1: how much the edge of the view blurs, as the player's health falls; a new
     // scene starts clear.
     float hurtBlur() const { return hurtBlur_; }

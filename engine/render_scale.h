@@ -12,6 +12,19 @@
 
 namespace velmora {
 
+// One frame's work as the renderer measured it, which may reach Auto frames after the
+// frame itself (a graphics card's timing is read back once it is there).
+struct FrameWork {
+    // The longer of the graphics card's drawing and the renderer's own calls, but not
+    // waiting for the display or the frame-rate cap.
+    float seconds = 0;
+    // The render scale the frame was drawn at.
+    float scale = 1;
+    // Measured by waiting for the card to finish, which in a browser waits for nothing:
+    // there a frame's drawing shows only as the frame coming late.
+    bool waited = false;
+};
+
 class AutoRenderScale {
   public:
     static constexpr int kLowestPercent = 50;

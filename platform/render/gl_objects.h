@@ -62,6 +62,9 @@ inline void shader(GLuint n) {
 inline void sampler(GLuint n) {
     glDeleteSamplers(1, &n);
 }
+inline void query(GLuint n) {
+    glDeleteQueries(1, &n);
+}
 }  // namespace gl_delete
 
 using GlBuffer = GlName<gl_delete::buffer>;
@@ -72,6 +75,7 @@ using GlRenderbuffer = GlName<gl_delete::renderbuffer>;
 using GlProgramName = GlName<gl_delete::program>;
 using GlShader = GlName<gl_delete::shader>;
 using GlSampler = GlName<gl_delete::sampler>;
+using GlQuery = GlName<gl_delete::query>;
 
 // A new name from one of the glGen* functions, owned by `Handle`.
 template <class Handle>

@@ -1,11 +1,11 @@
 #include "platform/render/gl_renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <iterator>
 
 #include "platform/core/backend_access.h"
+#include "platform/render/gl_card_timer.h"
 
 namespace velmora {
 
@@ -41,7 +41,12 @@ bool hidesFrame(const UiQuad& q, int width, int height) {
 GlRenderer::GlRenderer(Engine& engine, std::shared_ptr<RenderSurface> surface)
     : Renderer(engine),
       surface_(madeCurrent(std::move(surface))),
-      windowHasDepth_(defaultFramebufferHasDepth()) {}
+      windowHasDepth_(defaultFramebufferHasDepth()),
+      timing_(makeGlCardTimer(), [] { glFinish(); }) {
+    engine.log().debug("Auto render scale times the frames ",
+                       timing_.onTheCard() ? "on the graphics card (timer queries)"
+                                           : "by waiting for the graphics card to finish");
+}
 
 // The members' graphics objects are deleted after this body, in this context.
 GlRenderer::~GlRenderer() {
@@ -106,15 +111,13 @@ void GlRenderer::drawScene(const DrawTarget& frame, bool frameHasDepth) {
 
 void GlRenderer::renderFrame() {
     if (!surface_->visible()) return;
-    const auto started = std::chrono::steady_clock::now();
+    // Auto's measure ends before the swap, which may wait for the display: a frame that
+    // waits there has room to spare. A fixed scale is never timed.
+    const bool timed = followsFrameTime();
+    if (timed) timing_.frameStarted(renderScale());
     drawInto(Destination::Window);
-    // Auto's measure ends where the picture is done: the swap may wait for the display,
-    // and a frame that waits there has room to spare. A fixed scale never pays the wait.
-    if (followsFrameTime()) {
-        glFinish();
-        frameWorked(
-            std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count(),
-            backendKey());
+    if (timed) {
+        for (const FrameWork& work : timing_.frameDrawn()) frameWorked(work, backendKey());
     }
     surface_->swapBuffers();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "platform/render/frame_timing.h"
 #include "platform/render/post_pass.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/render_surface.h"
@@ -33,6 +34,8 @@ class GlRenderer : public Renderer {
     void draw();
     // Waits until the graphics card has done all the drawing asked of it (for timing).
     void finish();
+    // Whether Auto's frames are timed by the card's timer queries rather than waited for.
+    bool timesOnTheCard() const { return timing_.onTheCard(); }
     // What the last frame drew.
     const RenderStats& stats() const { return stats_; }
 
@@ -47,6 +50,7 @@ class GlRenderer : public Renderer {
     // Declared first so that the context outlives every object made in it.
     std::shared_ptr<RenderSurface> surface_;
     bool windowHasDepth_;
+    FrameTiming timing_;
     GlTextureCache textures_;
     ScenePass scene_;
     PostPass post_;

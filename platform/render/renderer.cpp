@@ -40,24 +40,26 @@ void Renderer::pinRenderScale(float scale, BackendKey) {
     pinned_ = std::clamp(scale, kMinRenderScale, 1.0f);
 }
 
-void Renderer::frameWorked(float seconds, BackendKey) {
-    if (!followsFrameTime()) return;
+void Renderer::frameWorked(const FrameWork& work, BackendKey) {
+    if (!followsFrameTime() || work.scale != autoScale_->scale()) return;
     const Time& time = engine_.time();
     const int framesPerSecond = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
     const float budget = 1.0f / static_cast<float>(framesPerSecond);
     // A browser draws in a process of its own after the calls have returned, and waits for
-    // nothing when asked to finish: its drawing shows only as frames that come late. A frame
-    // that came late counts as long as it took.
+    // nothing when asked to finish: without the card's timing its drawing shows only as
+    // frames that come late. Such a frame counts as long as it took. A frame the card
+    // timed that comes late anyway was held up by something the scale does not change.
     constexpr float kLate = 1.2f;
     const float interval = time.unscaledDeltaTime();
-    const float work = interval > kLate * budget ? std::max(seconds, interval) : seconds;
+    const float seconds =
+        work.waited && interval > kLate * budget ? std::max(work.seconds, interval) : work.seconds;
     const int before = autoScale_->percent();
-    autoScale_->frameDrawn(work, budget, interval);
+    autoScale_->frameDrawn(seconds, budget, interval);
     renderScale_ = autoScale_->scale();
     if (autoScale_->percent() != before) {
         engine_.log().debug("render scale ", before, "% -> ", autoScale_->percent(), "% (Auto, ",
                             framesPerSecond, " frames a second, the last frame ",
-                            std::lround(work * 1000), " ms)");
+                            std::lround(seconds * 1000), " ms)");
     }
 }
 

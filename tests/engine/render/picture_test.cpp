@@ -7,6 +7,7 @@
 
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "platform/render/gl_card_timer.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/png.h"
 #include "tests/engine/render/drawing_engine.h"
@@ -224,6 +225,30 @@ TEST_F(Pictures, OnlyASolidPanelOverTheWholeFrameLeavesTheSceneUndrawn) {
         EXPECT_EQ(pixel(p, 25, p.height - 25).r, 0) << "a quad beneath the panel shows";
         EXPECT_EQ(pixel(p, 125, p.height - 125).r, 255) << "a quad over the panel is lost";
     }
+}
+
+// Auto's timing on the driver the tests draw with: each frame's drawing timed by the card
+// and read back later, never waited for and never a result read before it is there.
+TEST_F(Pictures, TheCardTimesEachFrameWithoutBeingWaitedFor) {
+    auto& renderer = static_cast<GlRenderer&>(engine().render());
+    std::unique_ptr<CardTimer> card = makeGlCardTimer();
+    ASSERT_NE(card, nullptr) << "desktop OpenGL 3.3 has timer queries";
+    bool waited = false;
+    FrameTiming timing(std::move(card), [&] { waited = true; });
+    std::vector<FrameWork> known;
+    for (int frame = 0; frame < 30 && known.size() < 3; ++frame) {
+        timing.frameStarted(1);
+        renderer.draw();
+        for (const FrameWork& work : timing.frameDrawn()) known.push_back(work);
+    }
+    ASSERT_GE(known.size(), 3u) << "the card's results never came";
+    for (const FrameWork& work : known) {
+        EXPECT_GT(work.seconds, 0);
+        EXPECT_LT(work.seconds, 1);
+        EXPECT_FALSE(work.waited);
+    }
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(Screenshots, AHeadlessRunWritesWhatThePlayerSees) {

@@ -71,16 +71,30 @@ TEST(RenderSettings, ThePlayersSettingsStayWithinTheirRanges) {
     EXPECT_EQ(renderer.renderScale(), 1);
 }
 
+// Frames `interval` apart, each handing Auto its work as the renderer measured it, drawn
+// at `drawnAt`, or with none at the scale of the moment.
+struct Frames {
+    float seconds;
+    bool waited = true;
+    float interval = 1.0f / 60;
+    float drawnAt = 0;
+};
+void drawFrames(TestEngine& engine, int count, const Frames& frames) {
+    Renderer& renderer = engine.engine().render();
+    for (int i = 0; i < count; ++i) {
+        engine.step(1, frames.interval);
+        const float scale = frames.drawnAt > 0 ? frames.drawnAt : renderer.renderScale();
+        renderer.frameWorked({frames.seconds, scale, frames.waited}, backendKey());
+    }
+}
+
 // Auto weighs the frames' work against the cap the player chose, and leaves the scale
 // where it is for the frames after a load, for a fixed choice and for the command line's.
 TEST(RenderSettings, AutoFollowsTheFramesWorkAgainstTheFrameRateCap) {
     TestEngine engine;
     Renderer& renderer = engine.engine().render();
     const auto frames = [&](int count, float work, float interval = 1.0f / 60) {
-        for (int i = 0; i < count; ++i) {
-            engine.step(1, interval);
-            renderer.frameWorked(work, backendKey());
-        }
+        drawFrames(engine, count, {work, true, interval});
     };
     constexpr float kBetween30And60 = 0.025f;
     renderer.setAutoRenderScale();
@@ -109,6 +123,21 @@ TEST(RenderSettings, AutoFollowsTheFramesWorkAgainstTheFrameRateCap) {
     frames(300, 1);
     renderer.setRenderScale(1);
     EXPECT_EQ(renderer.renderScale(), 0.6f);
+}
+
+// The card's timing says how much of the cap the drawing takes, late frame or not; it
+// reaches Auto a few frames late, so a frame drawn before the scale last moved is left out.
+TEST(RenderSettings, AutoJudgesFramesTheCardTimedByTheirWorkAtTheScaleTheyWereDrawnAt) {
+    TestEngine engine;
+    Renderer& renderer = engine.engine().render();
+    constexpr float kTooSlowFor60 = 0.025f;
+    renderer.setAutoRenderScale();
+    drawFrames(engine, 300, {0.004f, false, 1.0f / 20});
+    EXPECT_EQ(renderer.renderScale(), 1) << "late, but not for the drawing";
+    drawFrames(engine, 300, {kTooSlowFor60, false, 1.0f / 60, 0.5f});
+    EXPECT_EQ(renderer.renderScale(), 1) << "drawn at another scale";
+    drawFrames(engine, 60, {kTooSlowFor60, false});
+    EXPECT_LT(renderer.renderScale(), 1);
 }
 
 TEST(RenderSettings, AHeadlessRunDrawsNoPictureAndSaysSo) {
