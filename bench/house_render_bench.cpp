@@ -121,7 +121,8 @@ float median(std::vector<float> values) {
 
 // Auto on the real house: eight seconds of frames of a fixed view, the eye swaying, each
 // frame measured as the game's window measures it (the second argument: 0 waited for, 1
-// timed by the card's timer queries, read back frames later) and handed to Auto against
+// timed by the card's timer queries, read back frames later, which the game leaves to real
+// cards as the software renderer's time only part of a frame) and handed to Auto against
 // the cap in the first argument. Each frame is then waited for, as the software
 // renderer's swap waits for its picture; a frame done early counts as lasting to the cap,
 // as the game's loop would hold it. The time is the median frame since Auto last moved;

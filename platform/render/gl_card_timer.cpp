@@ -13,9 +13,11 @@ namespace velmora {
 namespace {
 // OpenGL ES names the extension with the prefix; a browser's WebGL 2 without it and, as
 // emscripten lists them, with it too.
-constexpr std::array<std::string_view, 3> kTimerExtensions{
-    "GL_EXT_disjoint_timer_query", "EXT_disjoint_timer_query_webgl2",
-    "GL_EXT_disjoint_timer_query_webgl2"};
+constexpr std::array<std::string_view, 3> kTimerExtensions{"GL_EXT_disjoint_timer_query",
+                                                           "EXT_disjoint_timer_query_webgl2",
+                                                           "GL_EXT_disjoint_timer_query_webgl2"};
+
+constexpr std::array<std::string_view, 3> kSoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader"};
 
 bool offersTimerQueries() {
     // The desktop context is 3.3 core or later, where they are core.
@@ -41,7 +43,9 @@ class GlCardTimer : public CardTimer {
         disjoint();
     }
 
-    void begin(std::size_t slot) override { glBeginQuery(GL_TIME_ELAPSED_EXT, queries_[slot].get()); }
+    void begin(std::size_t slot) override {
+        glBeginQuery(GL_TIME_ELAPSED_EXT, queries_[slot].get());
+    }
     void end() override { glEndQuery(GL_TIME_ELAPSED_EXT); }
     bool ready(std::size_t slot) override {
         GLuint available = GL_FALSE;
@@ -73,6 +77,14 @@ class GlCardTimer : public CardTimer {
     bool reportsDisjoint_;
 };
 }  // namespace
+
+bool timesWholeFrames() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::none_of(
+        kSoftwareRenderers.begin(), kSoftwareRenderers.end(),
+        [&](std::string_view software) { return name.find(software) != name.npos; });
+}
 
 std::unique_ptr<CardTimer> makeGlCardTimer() {
     if (!offersTimerQueries()) return nullptr;

@@ -42,7 +42,7 @@ GlRenderer::GlRenderer(Engine& engine, std::shared_ptr<RenderSurface> surface)
     : Renderer(engine),
       surface_(madeCurrent(std::move(surface))),
       windowHasDepth_(defaultFramebufferHasDepth()),
-      timing_(makeGlCardTimer(), [] { glFinish(); }) {
+      timing_(timesWholeFrames() ? makeGlCardTimer() : nullptr, [] { glFinish(); }) {
     engine.log().debug("Auto render scale times the frames ",
                        timing_.onTheCard() ? "on the graphics card (timer queries)"
                                            : "by waiting for the graphics card to finish");

@@ -57,9 +57,10 @@ class FakeCardTimer : public CardTimer {
 // Frames at 60 a second whose calls take `callSeconds`, on a clock the test moves.
 class Frames {
   public:
-    explicit Frames(FakeCard* card, std::function<void()> waitForCard = [] {})
-        : timing_(card ? std::make_unique<FakeCardTimer>(*card) : nullptr,
-                  std::move(waitForCard), [this] { return clock; }) {}
+    explicit Frames(
+        FakeCard* card, std::function<void()> waitForCard = [] {})
+        : timing_(card ? std::make_unique<FakeCardTimer>(*card) : nullptr, std::move(waitForCard),
+                  [this] { return clock; }) {}
     std::vector<FrameWork> draw(float callSeconds, float scale = 1) {
         const double started = clock;
         timing_.frameStarted(scale);

@@ -227,8 +227,9 @@ TEST_F(Pictures, OnlyASolidPanelOverTheWholeFrameLeavesTheSceneUndrawn) {
     }
 }
 
-// Auto's timing on the driver the tests draw with: each frame's drawing timed by the card
-// and read back later, never waited for and never a result read before it is there.
+// The card's timer queries on the driver the tests draw with: each frame's drawing timed
+// and read back later, never waited for, and no result read before it is there or taken
+// when it cannot be one (this driver's first is the time since the machine started).
 TEST_F(Pictures, TheCardTimesEachFrameWithoutBeingWaitedFor) {
     auto& renderer = static_cast<GlRenderer&>(engine().render());
     std::unique_ptr<CardTimer> card = makeGlCardTimer();
