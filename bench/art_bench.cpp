@@ -83,8 +83,9 @@ void BM_ReadEveryModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEveryModel)->Unit(benchmark::kMillisecond);
 
-// Made as each picture is first drawn, so a scene's first frame waits for all of its own.
-void BM_TextureLevels(benchmark::State& state, bool srgb) {
+// Made as each picture is first drawn, so a scene's first frame waits for all of its own:
+// a colour picture is also turned into the bytes the card keeps.
+void BM_TextureLevels(benchmark::State& state, bool colour) {
     std::string error;
     const std::optional<Texture> picture =
         readPng(assetsDir() / "textures" / "floorboards.png", error);
@@ -92,9 +93,16 @@ void BM_TextureLevels(benchmark::State& state, bool srgb) {
         state.SkipWithError(error.c_str());
         return;
     }
+    const auto texels = static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            smallerLevels(picture->width, picture->height, picture->rgba.data(), srgb));
+        if (colour) {
+            const std::vector<std::uint8_t> kept = colourForTheCard(picture->rgba.data(), texels);
+            benchmark::DoNotOptimize(
+                smallerLevels(picture->width, picture->height, kept.data(), true));
+        } else {
+            benchmark::DoNotOptimize(
+                smallerLevels(picture->width, picture->height, picture->rgba.data(), false));
+        }
     }
 }
 BENCHMARK_CAPTURE(BM_TextureLevels, colour_512, true)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #pragma once
 // Textures on the graphics card, refreshed when the picture's revision moves on. A
-// picture of colours is decoded from sRGB as it is sampled, so surfaces are lit in
-// linear light; the interface and data pictures (normals, roughness) are taken as stored.
+// picture of colours is kept as the square root of its linear light (`colourForTheCard`),
+// which the lit shader squares as it reads it, so surfaces are lit in linear light; the
+// interface and data pictures (normals, roughness) are taken as stored.
 
 #include <memory>
 
@@ -24,7 +25,7 @@ class GlTextureCache {
   private:
     struct Uploaded {
         GlTexture asStored;
-        GlTexture decodedFromSrgb;
+        GlTexture colour;
         std::uint64_t revision = 0;
     };
     GpuCache<Texture, Uploaded> cache_;

@@ -177,6 +177,12 @@ uniform float detailBias;  // levels of detail finer by the picture's scale
 #else
 #define readMap(map, at) texture(map, at)
 #endif
+// Colour maps keep the square root of their linear light: plain bytes, which a software
+// renderer filters far faster than sRGB.
+vec4 readColour(sampler2D map, vec2 at) {
+    vec4 kept = readMap(map, at);
+    return vec4(kept.rgb * kept.rgb, kept.a);
+}
 uniform float grain;
 // How clear the air is at distance d: clamp(x - y d, 0, 1) exp2(-(z d + w d^2)). Each kind
 // of fog sets the terms of the others to nothing (linear fog: z = w = 0; exponential fog:
@@ -257,7 +263,7 @@ vec3 filmic(vec3 x) {
 
 void main() {
 #ifdef BASE_MAP
-    vec4 base = color * readMap(baseMap, textureUv);
+    vec4 base = color * readColour(baseMap, textureUv);
 #else
     vec4 base = color;
 #endif
@@ -322,7 +328,7 @@ void main() {
     light += highlight * specularColour;
 #endif
 #ifdef EMISSION_MAP
-    vec3 glow = emission * readMap(emissionMap, textureUv).rgb;
+    vec3 glow = emission * readColour(emissionMap, textureUv).rgb;
 #else
     vec3 glow = emission;
 #endif

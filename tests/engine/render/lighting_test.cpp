@@ -359,9 +359,25 @@ int stripeEdges(const Texture& p, int from, int to) {
     return edges;
 }
 
+// A picture of a grey (or, seen from afar, a checker of black and white texels, which
+// stands for half the light of white), `size` texels a side.
+std::shared_ptr<Texture> greyPicture(int size, std::uint8_t grey, bool checker) {
+    auto picture = std::make_shared<Texture>();
+    picture->width = picture->height = size;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const std::uint8_t v = !checker ? grey : (x + y) % 2 ? 255 : 0;
+            picture->rgba.insert(picture->rgba.end(), {v, v, v, 255});
+        }
+    }
+    return picture;
+}
+
 // A picture of colours is stored as the eye sees it, as a material's colour is written:
 // a wall of grey texels must look as a wall of that grey colour does, in the dark, the
-// middle tones and the light (the grain averaged out over the middle of the view).
+// middle tones and the light, as its base colour and as its glow, read up close and from
+// so far that a small level of the picture stands in for it (the grain averaged out over
+// the middle of the view).
 TEST_F(Lighting, ATexturedColourLooksAsTheSameColourWrittenOnTheMaterial) {
     load(kStripedWall);
     Material& wall = get<MeshRenderer>("@Wall").material;
@@ -372,17 +388,38 @@ TEST_F(Lighting, ATexturedColourLooksAsTheSameColourWrittenOnTheMaterial) {
         for (int y = 340; y < 380; ++y) sum += rowMean(p, y, 600, 680);
         return sum / 40;
     };
-    for (const std::uint8_t grey : {24, 64, 128, 200}) {
-        auto even = std::make_shared<Texture>();
-        even->width = even->height = 2;
-        for (int i = 0; i < 4; ++i) even->rgba.insert(even->rgba.end(), {grey, grey, grey, 255});
-        const float g = static_cast<float>(grey) / 255;
-        wall.mainTexture = {};
-        wall.color = {g, g, g, 1};
-        const double written = middle();
-        wall.mainTexture = {even, "grey"};
-        wall.color = {1, 1, 1, 1};
-        EXPECT_NEAR(middle(), written, 1.0) << "grey " << int{grey};
+    // Half the light of white, as the eye sees it.
+    const float halfLight = 0.7353569f;
+    const struct {
+        std::shared_ptr<Texture> picture;
+        float repeats;  // a unit of the wall; 176 shows the checker's texels 8 to a pixel
+        float standsFor;
+    } cases[] = {
+        {greyPicture(2, 8, false), 1, 8.0f / 255},
+        {greyPicture(2, 24, false), 1, 24.0f / 255},
+        {greyPicture(2, 64, false), 1, 64.0f / 255},
+        {greyPicture(2, 128, false), 1, 128.0f / 255},
+        {greyPicture(2, 200, false), 1, 200.0f / 255},
+        {greyPicture(16, 0, true), 176, halfLight},
+    };
+    for (const bool glow : {false, true}) {
+        Color& written = glow ? wall.emission : wall.color;
+        Asset<Texture>& map = glow ? wall.emissionMap : wall.mainTexture;
+        // A glowing wall takes no light, so that only its glow shows.
+        wall.color = glow ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
+        for (const auto& c : cases) {
+            const float g = c.standsFor;
+            wall.mainTextureScale = {c.repeats, c.repeats};
+            map = {};
+            written = {g, g, g, 1};
+            const double asWritten = middle();
+            map = {c.picture, "grey"};
+            written = {1, 1, 1, 1};
+            EXPECT_NEAR(middle(), asWritten, 1.0)
+                << (glow ? "glow " : "base ") << c.picture->width << " texels, grey " << g;
+        }
+        map = {};
+        written = glow ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
     }
 }
 

@@ -1,5 +1,6 @@
 // The smaller levels of a picture, made for the graphics card: their sizes, and means
-// taken in linear light for colours but as stored for data and alpha.
+// taken in linear light for colours but as stored for data and alpha; and the bytes the
+// card keeps a colour in.
 #include "platform/render/mipmaps.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,29 @@ TEST(Mipmaps, ColoursAverageInLinearLightDataAndAlphaAsStored) {
                                                255, 255, 255, 255, 0,   0,   0,   0};
     const MipLevel asColour = smallerLevels(2, 2, checker.data(), true).at(0);
     const MipLevel asData = smallerLevels(2, 2, checker.data(), false).at(0);
-    // Half the light of white is sRGB 0.735, not 0.5.
-    EXPECT_EQ(asColour.rgba, (std::vector<std::uint8_t>{188, 188, 188, 128}));
+    // Half the light of white is kept as its square root, 0.707, not 0.5.
+    EXPECT_EQ(asColour.rgba, (std::vector<std::uint8_t>{180, 180, 180, 128}));
     EXPECT_EQ(asData.rgba, (std::vector<std::uint8_t>{128, 128, 128, 128}));
+}
+
+// The card keeps a colour as the square root of its linear light, the alpha as it was.
+TEST(Mipmaps, AColourIsKeptAsTheSquareRootOfItsLightAndItsAlphaAsItWas) {
+    const struct {
+        std::uint8_t srgb, kept;
+    } cases[] = {
+        {0, 0},      // black stays black
+        {1, 4},      // the darkest step keeps a byte of its own
+        {10, 14},    // sRGB's straight toe
+        {128, 118},  // 0.216 of full light
+        {188, 181},  // half the light
+        {255, 255},
+    };
+    for (const auto& c : cases) {
+        const std::uint8_t texel[4] = {c.srgb, c.srgb, c.srgb, c.srgb};
+        EXPECT_EQ(colourForTheCard(texel, 1),
+                  (std::vector<std::uint8_t>{c.kept, c.kept, c.kept, c.srgb}))
+            << "sRGB " << int{c.srgb};
+    }
 }
 
 TEST(Mipmaps, EachTexelMeansTheTwoByTwoItCoversAndAnOddLastRowOrColumnIsLeftOut) {
