@@ -6,6 +6,7 @@
 // A model's animations are clips whose tracks name its nodes' paths below the entry;
 // a clip file takes one up under the name the game plays it by, with its events.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,13 +56,22 @@ class Skin : public Component {
     std::vector<Mat4> inverseBinds;
 
     // `bind` bent by where the joints are now, in this object's own space. The same
-    // mesh comes back from every call, bent anew, so a renderer can keep its copy.
+    // mesh comes back from every call, so a renderer can keep its copy; it is bent anew
+    // only when a joint moved against this object or `bind` is another mesh.
     std::shared_ptr<const Mesh> pose(const Mesh& bind) const;
+    // Counts the times `pose` bent the mesh anew: while it stands, a copy of the mesh
+    // made after the last bend is still true.
+    std::uint64_t bends() const { return bends_; }
 
   private:
+    // Takes the joints' matrices of now; whether any differs from those of the last call.
+    bool jointsMoved() const;
+
     mutable std::vector<Mat4> matrices_;
     mutable std::vector<glm::mat3> turns_;  // the matrices' turning part, for normals
     mutable std::shared_ptr<Mesh> posed_;
+    mutable const Mesh* bentFrom_ = nullptr;
+    mutable std::uint64_t bends_ = 0;
 };
 
 }  // namespace velmora

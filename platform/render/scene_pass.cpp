@@ -180,13 +180,15 @@ const GlMesh& ScenePass::meshFor(const MeshRenderer& renderer, const MeshFilter&
     const Skin* skin = renderer.gameObject().find<Skin>();
     if (!skin) return meshes_.get(filter.mesh.shared(), upload);
     // Bent here, only for what is drawn: a run without a window never pays for it.
+    const std::uint64_t bendsBefore = skin->bends();
     const std::shared_ptr<const Mesh> posed = skin->pose(*filter.mesh);
     bool fresh = false;
     GlMesh& mesh = meshes_.get(posed, [&](const Mesh& m) {
         fresh = true;
         return upload(m);
     });
-    if (!fresh) mesh.update(*posed);
+    // Written again only when bent anew: an unchanged copy also keeps the shadow map.
+    if (!fresh && skin->bends() != bendsBefore) mesh.update(*posed);
     return mesh;
 }
 

@@ -2,18 +2,34 @@
 
 namespace velmora {
 
-std::shared_ptr<const Mesh> Skin::pose(const Mesh& bind) const {
+bool Skin::jointsMoved() const {
     const Mat4 toObject = transform().worldToLocal();
+    bool moved = matrices_.size() != joints.size();
     matrices_.resize(joints.size());
-    turns_.resize(joints.size());
     for (size_t j = 0; j < joints.size(); ++j) {
         const Transform* joint = joints[j].get();
         // A joint destroyed under the figure leaves its part where it was modelled.
-        matrices_[j] = joint ? toObject * joint->localToWorld() * inverseBinds[j] : Mat4(1);
-        turns_[j] = glm::mat3(matrices_[j]);
+        const Mat4 now = joint ? toObject * joint->localToWorld() * inverseBinds[j] : Mat4(1);
+        if (now != matrices_[j]) {
+            matrices_[j] = now;
+            moved = true;
+        }
     }
-    if (!posed_ || posed_->positions.size() != bind.positions.size())
-        posed_ = std::make_shared<Mesh>(bind);
+    return moved;
+}
+
+std::shared_ptr<const Mesh> Skin::pose(const Mesh& bind) const {
+    const bool moved = jointsMoved();
+    const bool sameMesh =
+        posed_ && bentFrom_ == &bind && posed_->positions.size() == bind.positions.size();
+    // A figure standing still (most of them, most frames) keeps the mesh it was bent into,
+    // and the renderer its copy on the card and the flashlight's shadow map.
+    if (!moved && sameMesh) return posed_;
+    if (!sameMesh) posed_ = std::make_shared<Mesh>(bind);
+    bentFrom_ = &bind;
+    ++bends_;
+    turns_.resize(matrices_.size());
+    for (size_t j = 0; j < matrices_.size(); ++j) turns_[j] = glm::mat3(matrices_[j]);
     Mesh& posed = *posed_;
     for (size_t v = 0; v < bind.positions.size(); ++v) {
         const Vec4 at(bind.positions[v], 1);

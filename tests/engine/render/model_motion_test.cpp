@@ -296,17 +296,56 @@ TEST_F(SkinnedPictures, TheRendererDrawsASkinnedMeshWhereItsJointsAreEachFrame) 
     drawn.load(std::string(testing::kDarkSceneWithEye) +
                "  - {model: square, position: [0, 0, 3]}\n");
     Transform& bone = drawn.object("@square/Bone").transform();
-    // The joint moved between frames, and back: where the lit pixels lie across the
-    // picture (0 left, 1 right).
+    // The joint moved between frames, held still a frame, and moved back: where the lit
+    // pixels lie across the picture (0 left, 1 right).
     const struct {
         float x, low, high;
-    } places[] = {{0, 0.48f, 0.52f}, {1, 0.6f, 1}, {-1, 0, 0.4f}, {0, 0.48f, 0.52f}};
+    } places[] = {{0, 0.48f, 0.52f}, {1, 0.6f, 1}, {1, 0.6f, 1}, {-1, 0, 0.4f}, {0, 0.48f, 0.52f}};
     for (const auto& place : places) {
         bone.setLocalPosition({place.x, 0, 0});
         drawn.step();
         const float across = litAcross(testing::capture(drawn.engine()));
         EXPECT_GE(across, place.low) << "with its joint at " << place.x;
         EXPECT_LE(across, place.high) << "with its joint at " << place.x;
+    }
+}
+
+// The square in the flashlight's beam before a wall, as the mother stands in it: its
+// shadow on the wall goes where its joint takes it, stays while the joint holds still
+// (the map is kept then) and comes back with it.
+TEST_F(SkinnedPictures, ASkinnedCastersShadowFollowsItsJoints) {
+    testing::DrawingEngine drawing;
+    if (!drawing.get()) GTEST_SKIP() << drawing.whyNot();
+    testing::TestEngine& drawn = *drawing.get();
+    addModels(drawn);
+    write("square", glowingSquare());
+    drawn.load(std::string(testing::kDarkSceneWithEye) + R"(
+  - name: Lamp
+    position: [1.5, 0, 0]
+    components: [Light: {type: 2, range: 20, spotAngle: 60, intensity: 3, shadows: true}]
+  - {model: square, position: [1.5, 0, 2]}
+  - name: Wall
+    position: [0, 0, 5]
+    scale: [20, 20, 1]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
+)");
+    Transform& bone = drawn.object("@square/Bone").transform();
+    // The wall straight ahead of the lamp, in the square's shadow while the joint is home.
+    const int behindX = 848, y = 360;
+    const struct {
+        float x;
+        bool shadowed;
+    } frames[] = {{0, true}, {0.5f, false}, {0.5f, false}, {0, true}, {0, true}};
+    for (const auto& frame : frames) {
+        bone.setLocalPosition({frame.x, 0, 0});
+        drawn.step();
+        const int brightness =
+            testing::pixel(testing::capture(drawn.engine()), behindX, y).brightness();
+        if (frame.shadowed) {
+            EXPECT_LT(brightness, 5) << "no shadow with the joint at " << frame.x;
+        } else {
+            EXPECT_GT(brightness, 40) << "a shadow left behind with the joint at " << frame.x;
+        }
     }
 }
 
