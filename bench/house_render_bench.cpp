@@ -2,8 +2,8 @@
 // the golden tests keep, and the renderer's start (shader compiling) up to its first
 // frame. The views leave the interface out: in their first frame the levels are still
 // under the black they fade in from (and the attic under its start screen), which
-// would be timed instead of the rooms. Reports frame time, draw
-// calls and triangles (of every pass: shadow map, depth, lit, post) per view, at full
+// would be timed instead of the rooms. Reports frame time, and draw calls and triangles
+// a frame on average (of every pass: shadow map, depth, lit, post) per view, at full
 // render scale, at half and at a quarter (where what does not shrink with the picture
 // shows), and with Auto following the frame time; the attic also as a hurt player sees it
 // and at a raised brightness. Mesa's software renderer uses as many threads as
@@ -71,8 +71,6 @@ void timeFrames(benchmark::State& state, testing::TestEngine& engine, bool swayi
     bench::timeOffscreenFrames(state, renderer, [&] {
         if (swaying) sway.next();
     });
-    state.counters["drawCalls"] = renderer.stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
 
 // The first argument is the render scale in hundredths, the second whether the eye sways.
