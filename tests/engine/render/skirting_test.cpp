@@ -79,7 +79,8 @@ TEST(HouseSkirting, LinesTheFootOfEveryInnerWallFaceWithAPieceToARoom) {
             const bool inside =
                 board[across] > houseLow[across] && board[across] < houseHigh[across];
             const bool onAFloor = std::any_of(floors.begin(), floors.end(), [&](const Box& f) {
-                return std::abs(f.high.y - wall.low.y) < 0.02f && f.holds({board.x, f.high.y, board.z});
+                return std::abs(f.high.y - wall.low.y) < 0.02f &&
+                       f.holds({board.x, f.high.y, board.z});
             });
             if (!inside || !onAFloor) continue;
             EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(),
