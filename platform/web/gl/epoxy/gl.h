@@ -4,8 +4,9 @@
 // with the one question of libepoxy's the renderer asks, and the names of the extensions
 // it looks for (the card's timer queries).
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+// After the types it builds on.
+#include <GLES2/gl2ext.h>
 
 // WebGL 2 is OpenGL ES 3.0, never desktop OpenGL.
 inline bool epoxy_is_desktop_gl() {
