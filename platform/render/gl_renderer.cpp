@@ -114,6 +114,7 @@ void GlRenderer::renderFrame() {
     // Auto's measure ends before the swap, which may wait for the display: a frame that
     // waits there has room to spare. A fixed scale is never timed.
     const bool timed = followsFrameTime();
+    surface_->makeCurrent();
     if (timed) timing_.frameStarted(renderScale());
     drawInto(Destination::Window);
     if (timed) {
