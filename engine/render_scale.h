@@ -20,9 +20,11 @@ struct FrameWork {
     float seconds = 0;
     // The render scale the frame was drawn at.
     float scale = 1;
-    // Measured by waiting for the card to finish, which in a browser waits for nothing:
-    // there a frame's drawing shows only as the frame coming late.
-    bool waited = false;
+    // Whether a frame that came late counts as long as it took: when the card did not time
+    // it. Then it was waited for, which in a browser waits for nothing, so that its drawing
+    // shows only as the frame coming late; or the card was so far behind that it had every
+    // timing still to answer.
+    bool lateCounts = false;
 };
 
 class AutoRenderScale {

@@ -42,6 +42,10 @@ std::span<const FrameWork> FrameTiming::frameDrawn() {
         slots_[next_] = {true, false, started_, callSeconds, scale_};
         next_ = (next_ + 1) % kSlots;
         ++inFlight_;
+    } else {
+        // The card is frames behind and may answer none for a long while: the frame's
+        // lateness is what shows of it meanwhile.
+        known_.push_back({callSeconds, scale_, true});
     }
     collectReady();
     // Asked after the results are read, so that it covers them.

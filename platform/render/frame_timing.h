@@ -35,8 +35,8 @@ class CardTimer {
 class FrameTiming {
   public:
     using Clock = std::function<double()>;
-    // More frames in flight than this and the card is so far behind that a frame more
-    // or less untimed does not matter.
+    // A card this many frames behind is too slow whatever it answers; a frame it cannot
+    // time for want of a query counts by its lateness.
     static constexpr std::size_t kSlots = 4;
 
     // Without a card timer, each frame is timed up to the end of `waitForCard`.

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 3> kTimerExtensions{"GL_EXT_disjoint_time
                                                            "EXT_disjoint_timer_query_webgl2",
                                                            "GL_EXT_disjoint_timer_query_webgl2"};
 
-constexpr std::array<std::string_view, 3> kSoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader"};
+constexpr std::array<std::string_view, 2> kSoftwareRenderers{"llvmpipe", "softpipe"};
 
 bool offersTimerQueries() {
     // The desktop context is 3.3 core or later, where they are core.

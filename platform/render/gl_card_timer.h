@@ -10,8 +10,8 @@ namespace velmora {
 
 // Null when the current context has no timer queries.
 std::unique_ptr<CardTimer> makeGlCardTimer();
-// Whether the current context's timer queries time a whole frame. A software renderer's
-// time only part of one (Mesa's: a frame of 24 ms as 5), and there waiting for the
+// Whether the current context's timer queries time a whole frame. Mesa's software
+// renderer's time only part of one (a frame of 24 ms as 5), and there waiting for the
 // drawing costs nothing: the drawing is the processor's own work.
 bool timesWholeFrames();
 

@@ -51,8 +51,9 @@ void Renderer::frameWorked(const FrameWork& work, BackendKey) {
     // timed that comes late anyway was held up by something the scale does not change.
     constexpr float kLate = 1.2f;
     const float interval = time.unscaledDeltaTime();
-    const float seconds =
-        work.waited && interval > kLate * budget ? std::max(work.seconds, interval) : work.seconds;
+    const float seconds = work.lateCounts && interval > kLate * budget
+                              ? std::max(work.seconds, interval)
+                              : work.seconds;
     const int before = autoScale_->percent();
     autoScale_->frameDrawn(seconds, budget, interval);
     renderScale_ = autoScale_->scale();

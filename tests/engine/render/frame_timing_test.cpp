@@ -85,7 +85,7 @@ void answer(FakeCard& card, std::size_t frame, double seconds) {
 std::vector<float> secondsOf(const std::vector<FrameWork>& known) {
     std::vector<float> seconds;
     for (const FrameWork& work : known) {
-        EXPECT_FALSE(work.waited);
+        EXPECT_FALSE(work.lateCounts);
         seconds.push_back(work.seconds);
     }
     return seconds;
@@ -139,16 +139,26 @@ TEST(FrameTiming, AResultLongerThanTheTimeSinceItsFrameBeganIsNoTiming) {
     EXPECT_EQ(secondsOf(frames.draw(0.002f)), Seconds{0.003f}) << "the next result counts again";
 }
 
-TEST(FrameTiming, WithEveryQueryOutTheFramesGoUntimedUntilOneComesBack) {
+// A card that many frames behind may not answer for a long while; meanwhile the frames it
+// cannot time count by their lateness, as when they are waited for.
+TEST(FrameTiming, WithEveryQueryOutAFrameCountsByItsLatenessUntilOneComesBack) {
     FakeCard card;
     Frames frames(&card);
-    for (std::size_t i = 0; i < 3 * FrameTiming::kSlots; ++i) frames.draw(0.002f);
-    EXPECT_EQ(card.begun.size(), FrameTiming::kSlots);
+    for (std::size_t i = 0; i < FrameTiming::kSlots; ++i) {
+        EXPECT_EQ(secondsOf(frames.draw(0.002f)), Seconds{});
+    }
+    const std::vector<FrameWork> untimed = frames.draw(0.003f, 0.9f);
+    ASSERT_EQ(untimed.size(), 1u);
+    EXPECT_FLOAT_EQ(untimed[0].seconds, 0.003f);
+    EXPECT_FLOAT_EQ(untimed[0].scale, 0.9f);
+    EXPECT_TRUE(untimed[0].lateCounts);
     answer(card, 0, 0.05);
-    EXPECT_EQ(secondsOf(frames.draw(0.002f)), Seconds{0.05f});
-    EXPECT_EQ(card.begun.size(), FrameTiming::kSlots) << "the freed query is begun next frame";
-    frames.draw(0.002f);
-    EXPECT_EQ(card.begun.size(), FrameTiming::kSlots + 1);
+    const std::vector<FrameWork> answered = frames.draw(0.002f);
+    ASSERT_EQ(answered.size(), 2u) << "still untimed, and the first frame's answer";
+    EXPECT_EQ(secondsOf({answered[1]}), Seconds{0.05f});
+    EXPECT_EQ(card.begun.size(), FrameTiming::kSlots) << "a query still out is never begun";
+    EXPECT_EQ(secondsOf(frames.draw(0.002f)), Seconds{});
+    EXPECT_EQ(card.begun.size(), FrameTiming::kSlots + 1) << "the freed query times the next";
 }
 
 // A disjoint event makes the timings around it meaningless: those read with it and those
@@ -181,7 +191,7 @@ TEST(FrameTiming, WithoutTimerQueriesEachFrameIsWaitedForAndTimedWhole) {
         ASSERT_EQ(known.size(), 1u);
         EXPECT_NEAR(known[0].seconds, 0.023f, 1e-6f);
         EXPECT_EQ(known[0].scale, scale);
-        EXPECT_TRUE(known[0].waited);
+        EXPECT_TRUE(known[0].lateCounts);
     }
     EXPECT_EQ(waits, 2);
 }

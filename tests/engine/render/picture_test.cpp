@@ -236,17 +236,18 @@ TEST_F(Pictures, TheCardTimesEachFrameWithoutBeingWaitedFor) {
     ASSERT_NE(card, nullptr) << "desktop OpenGL 3.3 has timer queries";
     bool waited = false;
     FrameTiming timing(std::move(card), [&] { waited = true; });
-    std::vector<FrameWork> known;
-    for (int frame = 0; frame < 30 && known.size() < 3; ++frame) {
+    std::vector<float> timedByTheCard;
+    for (int frame = 0; frame < 60 && timedByTheCard.size() < 3; ++frame) {
         timing.frameStarted(1);
         renderer.draw();
-        for (const FrameWork& work : timing.frameDrawn()) known.push_back(work);
+        for (const FrameWork& work : timing.frameDrawn()) {
+            if (!work.lateCounts) timedByTheCard.push_back(work.seconds);
+        }
     }
-    ASSERT_GE(known.size(), 3u) << "the card's results never came";
-    for (const FrameWork& work : known) {
-        EXPECT_GT(work.seconds, 0);
-        EXPECT_LT(work.seconds, 1);
-        EXPECT_FALSE(work.waited);
+    ASSERT_GE(timedByTheCard.size(), 3u) << "the card's results never came";
+    for (float seconds : timedByTheCard) {
+        EXPECT_GT(seconds, 0);
+        EXPECT_LT(seconds, 1);
     }
     EXPECT_FALSE(waited);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

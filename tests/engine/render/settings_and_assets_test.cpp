@@ -75,7 +75,7 @@ TEST(RenderSettings, ThePlayersSettingsStayWithinTheirRanges) {
 // at `drawnAt`, or with none at the scale of the moment.
 struct Frames {
     float seconds;
-    bool waited = true;
+    bool lateCounts = true;
     float interval = 1.0f / 60;
     float drawnAt = 0;
 };
@@ -84,7 +84,7 @@ void drawFrames(TestEngine& engine, int count, const Frames& frames) {
     for (int i = 0; i < count; ++i) {
         engine.step(1, frames.interval);
         const float scale = frames.drawnAt > 0 ? frames.drawnAt : renderer.renderScale();
-        renderer.frameWorked({frames.seconds, scale, frames.waited}, backendKey());
+        renderer.frameWorked({frames.seconds, scale, frames.lateCounts}, backendKey());
     }
 }
 
