@@ -24,6 +24,7 @@ class GlMesh {
     void update(const Mesh& mesh);
 
     void draw(RenderStats& stats) const;
+    int triangles() const { return indexCount_ / 3; }
     // The box and the sphere around every vertex, in the mesh's own space, for culling.
     Vec3 boundsLow() const { return boundsLow_; }
     Vec3 boundsHigh() const { return boundsHigh_; }

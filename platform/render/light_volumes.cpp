@@ -29,13 +29,13 @@ std::vector<Vec3> faceNormals(const std::vector<Vec3>& corners, const Mesh& shap
     return normals;
 }
 
-// Each edge of a closed shape once, as the way it runs.
-std::vector<Vec3> edgesOf(const std::vector<Vec3>& corners, const Mesh& shape) {
-    std::vector<Vec3> edges;
+// Each edge of a closed shape once, as the corners it joins.
+std::vector<std::array<int, 2>> edgesOf(const Mesh& shape) {
+    std::vector<std::array<int, 2>> edges;
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
         for (size_t k = 0; k < 3; ++k) {
             const std::uint32_t from = shape.indices[i + k], to = shape.indices[i + (k + 1) % 3];
-            if (from < to) edges.push_back(corners[to] - corners[from]);
+            if (from < to) edges.push_back({static_cast<int>(from), static_cast<int>(to)});
         }
     }
     return edges;
@@ -91,7 +91,11 @@ std::optional<LightVolume> lightVolumeOf(const Light& light) {
     LightVolume cone;
     for (const Vec3& p : shape.positions) cone.corners.push_back(Vec3(model * Vec4(p, 1)));
     cone.faceNormals = faceNormals(cone.corners, shape);
-    cone.edges = edgesOf(cone.corners, shape);
+    cone.edgeEnds = edgesOf(shape);
+    for (const auto& [from, to] : cone.edgeEnds) {
+        cone.edges.push_back(cone.corners[static_cast<size_t>(to)] -
+                             cone.corners[static_cast<size_t>(from)]);
+    }
     return cone;
 }
 

@@ -11,11 +11,13 @@
 
 namespace velmora {
 
-// The shape in the world: its corners, the ways its faces face and its edges run.
+// The shape in the world: its corners, the ways its faces face and its edges run, and the
+// corners each edge joins.
 struct LightVolume {
     std::vector<Vec3> corners;
     std::vector<Vec3> faceNormals;
     std::vector<Vec3> edges;
+    std::vector<std::array<int, 2>> edgeEnds;
 };
 // Whether a box (its corners, as placed) lies wholly outside the shape, so that nothing of
 // it is lit by the lamp: some face of either has the other wholly beyond it.

@@ -122,8 +122,10 @@ void ScenePass::draw(const Scene& scene, const Renderer& settings, GlTextureCach
                      const DrawTarget& target, const film_look::Frame& film, RenderStats& stats) {
     film_ = film;
     scaledDown_ = settings.renderScale() < 1;
-    pictureTexel_ = {1.0f / static_cast<float>(std::max(target.width, 1)),
-                     1.0f / static_cast<float>(std::max(target.height, 1))};
+    pictureWidth_ = std::max(target.width, 1);
+    pictureHeight_ = std::max(target.height, 1);
+    pictureTexel_ = {1.0f / static_cast<float>(pictureWidth_),
+                     1.0f / static_cast<float>(pictureHeight_)};
     std::vector<Camera*> cameras = scene.findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -239,6 +241,7 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     glFrontFace(GL_CW);
 
     viewProjection_ = camera.projectionMatrix() * camera.viewMatrix();
+    placeTheBeam();
     // A material without a map leaves its unit as it was, perhaps holding the picture
     // the last frame's later passes read, which this pass draws into: a loop that
     // WebGL refuses to draw at all.
@@ -259,7 +262,7 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     // The depths are all in, so only surfaces at one depth mind the order: one variant
     // after another.
     std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const Item& a, const Item& b) { return a.features < b.features; });
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
     for (const Item& item : opaque_) drawItem(item, camera, settings, textures, stats);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
@@ -288,13 +291,17 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
         if (!occlusion_.mayShow(d)) continue;
         const LampChoice lamps = chooseLamps(d, eye);
         const float away = distance(eye, d.centre);
-        const Item item{&d, away, lamps, featuresOf(d, lamps, away, settings)};
-        (d.renderer->material.color.a < 1 ? seeThrough_ : opaque_).push_back(item);
+        Item item{&d, away, lamps, featuresOf(d, lamps, away, settings)};
+        item.order = item.features;
+        add(item, settings, d.renderer->material.color.a < 1 ? seeThrough_ : opaque_);
     }
     std::sort(opaque_.begin(), opaque_.end(),
               [](const Item& a, const Item& b) { return a.distance < b.distance; });
     opaqueDrawables_.clear();
-    for (const Item& item : opaque_) opaqueDrawables_.push_back(item.drawable);
+    // The depth of a split draw's drawable once.
+    for (const Item& item : opaque_) {
+        if (item.part != Part::BesideTheBeam) opaqueDrawables_.push_back(item.drawable);
+    }
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
@@ -345,10 +352,16 @@ ScenePass::LampChoice ScenePass::chooseLamps(const Drawable& d, Vec3 eye) {
 int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps, float away,
                           const Renderer& settings) const {
     const Material& m = d.renderer->material;
-    const auto when = [](bool on, int bit) { return on ? bit : 0; };
     if (looksFlat(m, lamps.count, settings.fog(), away, d.radius)) {
-        return kFlat | when(film_.lift != 1, kLift);
+        return kFlat | (film_.lift != 1 ? kLift : 0);
     }
+    return litFeatures(d, lamps, settings);
+}
+
+int ScenePass::litFeatures(const Drawable& d, const LampChoice& lamps,
+                           const Renderer& settings) const {
+    const Material& m = d.renderer->material;
+    const auto when = [](bool on, int bit) { return on ? bit : 0; };
     const bool shadowed = lamps.count > 0 && lamps.index[0] == shadowLamp_;
     const auto isSpot = [&](int slot) {
         const Lamp& lamp = lamps_[static_cast<size_t>(lamps.index[static_cast<size_t>(slot)])];
@@ -365,6 +378,71 @@ int ScenePass::featuresOf(const Drawable& d, const LampChoice& lamps, float away
            when(lamps.count > 0 && showsHighlights(m), kHighlights) |
            when(settings.fog().enabled, kFog) | when(shadowed, kShadowed) | when(spots, kSpots) |
            when(film_.lift != 1, kLift) | lamps.count * kPerLamp;
+}
+
+void ScenePass::placeTheBeam() {
+    beam_.reset();
+    const Lamp* flashlight = shadowLamp_ >= 0 ? &lamps_[static_cast<size_t>(shadowLamp_)] : nullptr;
+    if (splitAtTheBeam_ && flashlight && flashlight->volume) {
+        const LightVolume& pyramid = *flashlight->volume;
+        beam_ = clipHullOf(pyramid.corners, pyramid.edgeEnds, viewProjection_);
+    }
+}
+
+void ScenePass::add(const Item& item, const Renderer& settings, std::vector<Item>& items) const {
+    if (!beam_ || item.lamps.count == 0 || item.lamps.index[0] != shadowLamp_) {
+        items.push_back(item);
+        return;
+    }
+    const ClipHull hull = clipHullOfBox(placedCorners(*item.drawable), viewProjection_);
+    const ScreenBox box = screenBoxOf(hull, pictureWidth_, pictureHeight_);
+    // Only the part of the beam as deep as the object can light it: seen from beside the
+    // eye, the beam's near end spreads far across the screen.
+    const ScreenBox beam = screenBoxOf(*beam_, depthSpan(hull), pictureWidth_, pictureHeight_);
+    if (beam.holds(box)) {
+        items.push_back(item);
+        return;
+    }
+    Item beside = withoutTheBeam(item, settings);
+    if (!beam.overlaps(box)) {
+        items.push_back(beside);
+        return;
+    }
+    beside.box = box;
+    beside.beam = beam;
+    if (!worthSplitting(beside)) {
+        items.push_back(item);
+        return;
+    }
+    Item inside = beside;
+    inside.lamps = item.lamps;
+    inside.features = item.features;
+    inside.part = Part::InTheBeam;
+    beside.part = Part::BesideTheBeam;
+    items.push_back(inside);
+    items.push_back(beside);
+}
+
+ScenePass::Item ScenePass::withoutTheBeam(const Item& item, const Renderer& settings) const {
+    Item beside = item;
+    LampChoice& rest = beside.lamps;
+    std::copy(item.lamps.index.begin() + 1, item.lamps.index.begin() + item.lamps.count,
+              rest.index.begin());
+    rest.index[static_cast<size_t>(--rest.count)] = 0;
+    // The highlight is the first lamp's, here the flashlight's, which gives nothing beside
+    // the beam: the lamp that comes first without it must not take it over. Never a flat
+    // variant either, whose colour worked out once is near the lit shader's but not the same.
+    beside.features = litFeatures(*item.drawable, rest, settings) & ~kHighlights;
+    return beside;
+}
+
+bool ScenePass::worthSplitting(const Item& beside) const {
+    // One more draw shades every vertex and sets up every triangle again on the one thread
+    // that makes the draws, which the renderer's workers wait for; a pixel beside the beam
+    // saves the flashlight's sums on one of them. Measured on the house.
+    constexpr long long kPixelsPerTriangle = 256;
+    const long long besidePixels = beside.box.area() - overlapOf(beside.box, beside.beam).area();
+    return beside.drawable->mesh->triangles() * kPixelsPerTriangle < besidePixels;
 }
 
 ScenePass::LitProgram& ScenePass::use(int features, const Camera& camera,
@@ -463,7 +541,30 @@ void ScenePass::drawItem(const Item& item, const Camera& camera, const Renderer&
     bindMap(m.normalMap, kNormalUnit, TexelMeaning::Data);
     bindMap(m.metallicRoughnessMap, kSurfaceUnit, TexelMeaning::Data);
     bindMap(m.emissionMap, kEmissionUnit, TexelMeaning::Colour);
-    d.mesh->draw(stats);
+    drawPart(item, stats);
+}
+
+void ScenePass::drawPart(const Item& item, RenderStats& stats) const {
+    const GlMesh& mesh = *item.drawable->mesh;
+    if (item.part == Part::Everywhere) {
+        mesh.draw(stats);
+        return;
+    }
+    // The scissor drops what lies outside as the triangles are sorted into tiles, before
+    // any pixel of them is shaded.
+    const auto within = [&](const ScreenBox& b) {
+        glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+        mesh.draw(stats);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    if (item.part == Part::InTheBeam) {
+        within(item.beam);
+    } else {
+        for (const ScreenBox& b : boxesAround(item.beam, pictureWidth_, pictureHeight_)) {
+            if (b.overlaps(item.box)) within(b);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace velmora

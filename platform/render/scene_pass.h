@@ -3,7 +3,9 @@
 // map first, then the depth of the opaque objects, then the opaque objects again, lit by the
 // few lamps whose reach takes in some of each (so only the front surface of a pixel is
 // shaded), grouped by the variant of the lit shader they need, then the see-through ones
-// far to near.
+// far to near. The flashlight's sums cost every pixel of what its pyramid touches, though
+// its cone lights a part of the screen: an object reaching past the beam's rectangle on
+// the screen is drawn there without the flashlight.
 
 #include <array>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "platform/render/render_stats.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_shaders.h"
+#include "platform/render/screen_box.h"
 #include "platform/render/shadow_map.h"
 
 namespace velmora {
@@ -33,6 +36,9 @@ class ScenePass {
     void draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
               const DrawTarget& target, const film_look::Frame& film, RenderStats& stats);
     void dropUnused() { meshes_.dropUnused(); }
+    // Whether a draw crossing the edge of the beam's rectangle is split there (it is
+    // unless told otherwise); without, each is drawn whole, as the bench prices the split.
+    void splitAtTheBeam(bool split) { splitAtTheBeam_ = split; }
 
   private:
     static constexpr int kMaxLights = scene_shaders::kMaxLightsPerObject;
@@ -57,11 +63,21 @@ class ScenePass {
         int count = -1;  // -1 matches no choice
         bool operator==(const LampChoice&) const = default;
     };
+    // Where on the screen a draw goes: everywhere, or where the flashlight may light (as
+    // its whole variant) or may not (as one without it).
+    enum class Part { Everywhere, InTheBeam, BesideTheBeam };
     struct Item {
         const Drawable* drawable;
         float distance;  // from the camera, for ordering
         LampChoice lamps;
         int features;  // of the lit shader's variant it needs
+        Part part = Part::Everywhere;
+        // Where it may show, and where at its depths the flashlight may light, for a split
+        // draw.
+        ScreenBox box{}, beam{};
+        // The variant of the whole draw, which its parts keep for their place in the order:
+        // of surfaces at one depth the last drawn shows, which must not change with the beam.
+        int order = 0;
     };
     // One variant of the lit shader, built when a draw first needs it.
     struct LitProgram {
@@ -98,6 +114,17 @@ class ScenePass {
     // `away` is the drawable's distance from the eye.
     int featuresOf(const Drawable& d, const LampChoice& lamps, float away,
                    const Renderer& settings) const;
+    // Those of a variant that works the light out per pixel.
+    int litFeatures(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
+    // The item as one draw, or as its draws in the beam and beside it, onto `items`.
+    void add(const Item& item, const Renderer& settings, std::vector<Item>& items) const;
+    // The item drawn without the flashlight, its first lamp.
+    Item withoutTheBeam(const Item& item, const Renderer& settings) const;
+    // Whether drawing the item's mesh once more, for the pixels beside the beam, costs less
+    // than the flashlight's sums there.
+    bool worthSplitting(const Item& item) const;
+    // The flashlight's pyramid in this view, if a draw may be split at it.
+    void placeTheBeam();
     // What a flat variant shows of the material before the vignette and the grain.
     Vec3 flatShown(const Material& m, float away, const Renderer& settings) const;
     static Vec3 ambient(const Renderer& settings);
@@ -107,6 +134,8 @@ class ScenePass {
     void setLamps(LitProgram& lit, const LampChoice& choice);
     void drawItem(const Item& item, const Camera& camera, const Renderer& settings,
                   GlTextureCache& textures, RenderStats& stats);
+    // The item's mesh, over its part of the screen.
+    void drawPart(const Item& item, RenderStats& stats) const;
 
     std::array<std::unique_ptr<LitProgram>, kFeatureCombinations> programs_;
     std::uint64_t view_ = 0;  // counts the views drawn, so a variant knows when it is stale
@@ -114,6 +143,9 @@ class ScenePass {
     ShadowLookup shadow_;
     film_look::Frame film_;
     Vec2 pictureTexel_{1, 1};
+    int pictureWidth_ = 1, pictureHeight_ = 1;
+    bool splitAtTheBeam_ = true;
+    std::optional<ClipHull> beam_;
     bool scaledDown_ = false;
     std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;

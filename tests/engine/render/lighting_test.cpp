@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "engine/mesh.h"
 #include "engine/render.h"
+#include "platform/render/drawable.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/light_volumes.h"
+#include "platform/render/screen_box.h"
 #include "tests/engine/render/drawing_engine.h"
 
 namespace velmora {
@@ -657,6 +661,115 @@ TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge)
     EXPECT_EQ(half.width, 1280);
     EXPECT_EQ(half.height, 720);
     EXPECT_NEAR(rowMean(half, 360, 400, 880), rowMean(clear, 360, 400, 880), 6);
+}
+
+// The flashlight held low and right, a smooth wall across its beam and a crate at the beam's
+// left edge, both also lit by a room lamp: drawn split at the beam's rectangle, beside it
+// without the flashlight, every pixel must be what the whole draws give. The room lamp must
+// not take over the flashlight's highlight there, and the crate keeps the room lamp's light.
+constexpr const char* kBeamAcrossAWall = R"(  - name: Flashlight
+    position: [0.3, -0.2, 0]
+    components: [Light: {type: 2, range: 12, spotAngle: 40, intensity: 3, shadows: true}]
+  - name: RoomLamp
+    position: [-2.5, 1, 1]
+    components: [Light: {type: 1, range: 6, intensity: 2}]
+  - name: Wall
+    position: [0, 0, 5]
+    scale: [12, 8, 0.5]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 0.2}]
+  - name: Crate
+    position: [-1, -0.6, 3]
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 0.3}]
+)";
+
+TEST_F(Lighting, DrawsSplitAtTheBeamLookAsTheWholeDraws) {
+    load((std::string(testing::kDarkSceneWithEye) + kBeamAcrossAWall).c_str());
+    auto& renderer = dynamic_cast<GlRenderer&>(engine().render());
+    const struct {
+        const char* what;
+        float scale, hurt, brightness;
+    } cases[] = {{"at full scale", 1, 0, Renderer::kDefaultBrightness},
+                 {"at half scale", 0.5f, 0, Renderer::kDefaultBrightness},
+                 {"hurt", 1, 1, Renderer::kDefaultBrightness},
+                 {"brighter", 1, 0, 0.9f}};
+    for (const auto& c : cases) {
+        renderer.setRenderScale(c.scale);
+        renderer.setHurtBlur(c.hurt);
+        renderer.setBrightness(c.brightness);
+        renderer.splitAtTheBeam(true);
+        const Texture split = picture();
+        const int splitDraws = renderer.stats().drawCalls;
+        renderer.splitAtTheBeam(false);
+        const Texture whole = picture();
+        EXPECT_GT(splitDraws, renderer.stats().drawCalls) << c.what << ": nothing was split";
+        size_t differing = 0;
+        for (size_t i = 0; i < split.rgba.size(); ++i) differing += split.rgba[i] != whole.rgba[i];
+        EXPECT_EQ(differing, 0u) << c.what;
+        EXPECT_GT(pixel(split, 640, 360).brightness(), 60) << c.what << ": the beam is dark";
+        EXPECT_GT(pixel(split, 330, 440).brightness(), 10)
+            << c.what << ": the crate lost its room lamp";
+    }
+}
+
+// What the flashlight lights of a surface lies inside the rectangle its beam gives at the
+// surface's depths: the pixels outside are drawn without it. A floor and a wall running
+// away from the eye take in the beam's near end, which spreads wide from beside the eye.
+TEST_F(Lighting, TheBeamsRectangleHoldsEverythingItLights) {
+    const struct {
+        const char* what;
+        Vec3 lamp, turn, surface, size;
+    } cases[] = {
+        {"a wall before the eye", {0.3f, -0.2f, 0}, {0, 0, 0}, {0, 0, 5}, {12, 8, 0.5f}},
+        {"a floor from behind the eye",
+         {0.3f, -0.2f, 0},
+         {25, 0, 0},
+         {0, -1.2f, 8},
+         {10, 0.1f, 18}},
+        {"a wall along the view", {0.3f, -0.2f, 0}, {0, -35, 0}, {-2, 0, 8}, {0.3f, 6, 16}},
+        {"a wall seen past the lamp behind the eye",
+         {0.2f, -0.2f, -0.6f},
+         {5, 10, 0},
+         {0, 0, 4},
+         {12, 8, 0.5f}},
+    };
+    load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Flashlight
+    components: [Light: {type: 2, range: 12, spotAngle: 40, intensity: 3, shadows: true}]
+  - name: Surface
+    components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
+)")
+             .c_str());
+    // What the lamp lights, drawn whole.
+    dynamic_cast<GlRenderer&>(engine().render()).splitAtTheBeam(false);
+    const Camera& eye = get<Camera>("@Eye");
+    const Mat4 viewProjection = eye.projectionMatrix() * eye.viewMatrix();
+    for (const auto& c : cases) {
+        Transform& lamp = get<Light>("@Flashlight").transform();
+        lamp.setPosition(c.lamp);
+        lamp.setEulerAngles(c.turn);
+        Transform& surface = get<MeshRenderer>("@Surface").transform();
+        surface.setPosition(c.surface);
+        surface.setLocalScale(c.size);
+        const Texture lit = picture();
+        std::array<Vec3, 8> corners = boxCorners(Vec3(-0.5f), Vec3(0.5f));
+        for (Vec3& corner : corners) corner = Vec3(surface.localToWorld() * Vec4(corner, 1));
+        const std::optional<LightVolume> pyramid = lightVolumeOf(get<Light>("@Flashlight"));
+        ASSERT_TRUE(pyramid);
+        const ScreenBox beam =
+            screenBoxOf(clipHullOf(pyramid->corners, pyramid->edgeEnds, viewProjection),
+                        depthSpan(clipHullOfBox(corners, viewProjection)), lit.width, lit.height);
+        int shown = 0, outside = 0;
+        for (int y = 0; y < lit.height; ++y) {
+            for (int x = 0; x < lit.width; ++x) {
+                if (pixel(lit, x, y).brightness() <= 3) continue;
+                ++shown;
+                // Rows of the picture count from the top, the rectangle's from the bottom.
+                const int up = lit.height - 1 - y;
+                outside += !(x >= beam.x0 && x < beam.x1 && up >= beam.y0 && up < beam.y1);
+            }
+        }
+        EXPECT_GT(shown, 1000) << c.what << ": the beam misses the surface";
+        EXPECT_EQ(outside, 0) << c.what;
+    }
 }
 
 // At full scale and unhurt the scene is drawn straight into the frame; a hurt blur too
