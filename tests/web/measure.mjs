@@ -1,7 +1,8 @@
 // Figures of the browser build in headless chromium (software WebGL, so the frame
 // rates are a floor, not a phone's): the compressed download, the times from opening
 // the page to the first frame of the menu and of the house, the house's frame rate at
-// two screen sizes, and the tab's memory. `scripts/test-web --measure` runs it.
+// two screen sizes and with Auto (how it times the frames, the scale it ends at), and the
+// tab's memory. `scripts/test-web --measure` runs it.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -49,9 +50,23 @@ async function processMemory(browser) {
   return byType;
 }
 
+// The game's log says how Auto times the frames and where it moves the render scale.
+function followAuto(page) {
+  const auto = { measure: "", scale: 100 };
+  page.on("console", (message) => {
+    const text = message.text();
+    const measure = /Auto render scale times the frames (.*)/.exec(text);
+    const move = /render scale \d+% -> (\d+)%/.exec(text);
+    if (measure) auto.measure = measure[1];
+    if (move) auto.scale = Number(move[1]);
+  });
+  return auto;
+}
+
 async function houseFrameRate(browser, address, width, height) {
   const page = await phonePage(browser, { width, height, pixelRatio: 1, quiet: true });
-  await openGame(page, address);
+  const auto = followAuto(page);
+  await openGame(page, `${address}&log`);
   await tapToStart(page);
   await sleep(3000);
   const start = await page.evaluate(() => ({ frames: velmoraPage.frames, at: performance.now() }));
@@ -63,7 +78,7 @@ async function houseFrameRate(browser, address, width, height) {
   }));
   const processes = await processMemory(browser);
   await page.close();
-  return { fps: ((end.frames - start.frames) * 1000) / (end.at - start.at), memory, processes };
+  return { fps: ((end.frames - start.frames) * 1000) / (end.at - start.at), memory, processes, auto };
 }
 
 const sizes = downloadSizes();
@@ -84,7 +99,7 @@ try {
     console.log(`house at ${width} x ${height}: ${r.fps.toFixed(1)} frames a second; wasm memory ${megabytes(r.memory.wasm)}, JavaScript heap ${megabytes(r.memory.javascript)}; resident: ${processes}`);
   }
   const auto = await houseFrameRate(browser, house, 1280, 720);
-  console.log(`house at 1280 x 720, render scale Auto: ${auto.fps.toFixed(1)} frames a second`);
+  console.log(`house at 1280 x 720, render scale Auto: ${auto.fps.toFixed(1)} frames a second, ending at ${auto.auto.scale} % (it times the frames ${auto.auto.measure})`);
 } finally {
   await close();
 }
