@@ -6,12 +6,9 @@ namespace velmora {
 
 namespace {
 
-// The position is worked out exactly as the lit shader does, and marked invariant in
-// both, so that the lit pass finds the very depths this one wrote.
 const char* const kVertexShader = R"(layout(location = 0) in vec3 position;
 uniform mat4 model;
 uniform mat4 viewProjection;
-invariant gl_Position;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     gl_Position = viewProjection * world;
@@ -37,8 +34,6 @@ void DepthPass::draw(const Mat4& viewProjection, const std::vector<const Drawabl
     program_.use();
     program_.set(viewProjection_, viewProjection);
     for (const Drawable* d : drawables) {
-        // From the world's origin the matrix is the drawable's own, to the bit, so the
-        // scene's depths stay those the lit pass meets.
         Mat4 model = d->model;
         model[3] -= Vec4(origin, 0);
         program_.set(model_, model);

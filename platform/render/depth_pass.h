@@ -1,6 +1,5 @@
 #pragma once
-// Depth alone, no colour: the flashlight's shadow map, and the first pass of the scene,
-// after which every pixel is shaded once, by the surface that ends up in front.
+// Depth alone, no colour: the flashlight's shadow map.
 
 #include <vector>
 
@@ -14,9 +13,9 @@ class DepthPass {
   public:
     DepthPass();
     // Draws the depth of the opaque drawables the view sees into the bound target. The
-    // view may take places from `origin` rather than from the world's origin.
+    // view takes places from `origin` rather than from the world's origin.
     void draw(const Mat4& viewProjection, const std::vector<const Drawable*>& drawables,
-              RenderStats& stats, Vec3 origin = {0, 0, 0});
+              RenderStats& stats, Vec3 origin);
 
   private:
     GlProgram program_;

@@ -254,17 +254,11 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     collect(camera, settings);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    depth_.draw(viewProjection_, opaqueDrawables_, stats);
-    glDepthMask(GL_FALSE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-    // The depths are all in, so only surfaces at one depth mind the order: one variant
-    // after another.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    // Near to far, each surface hiding from the shader what lies behind it. A pass of the
+    // depths first, to shade each pixel once, cost more than the pixels it spared in all
+    // but one of the house's fixed views (6-9 % of a frame's instructions in five of them,
+    // against 2 % at the start).
     for (const Item& item : opaque_) drawItem(item, camera, settings, textures, stats);
-    glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -291,17 +285,13 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
         if (!occlusion_.mayShow(d)) continue;
         const LampChoice lamps = chooseLamps(d, eye);
         const float away = distance(eye, d.centre);
-        Item item{&d, away, lamps, featuresOf(d, lamps, away, settings)};
-        item.order = item.features;
+        const Item item{&d, away, lamps, featuresOf(d, lamps, away, settings)};
         add(item, settings, d.renderer->material.color.a < 1 ? seeThrough_ : opaque_);
     }
-    std::sort(opaque_.begin(), opaque_.end(),
-              [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    opaqueDrawables_.clear();
-    // The depth of a split draw's drawable once.
-    for (const Item& item : opaque_) {
-        if (item.part != Part::BesideTheBeam) opaqueDrawables_.push_back(item.drawable);
-    }
+    // Of surfaces at one depth the first drawn shows: the order of equals must not change
+    // with how the beam splits draws.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }

@@ -1,11 +1,7 @@
 #pragma once
 // Draws the scene from each enabled camera, lowest depth first: the flashlight's shadow
-// map first, then the depth of the opaque objects, then the opaque objects again, lit by the
-// few lamps whose reach takes in some of each (so only the front surface of a pixel is
-// shaded), grouped by the variant of the lit shader they need, then the see-through ones
-// far to near. The flashlight's sums cost every pixel of what its pyramid touches, though
-// its cone lights a part of the screen: an object reaching past the beam's rectangle on
-// the screen is drawn there without the flashlight.
+// map first, then the opaque objects near to far, lit by the few lamps whose reach takes
+// in some of each, then the see-through ones far to near.
 
 #include <array>
 #include <memory>
@@ -75,9 +71,6 @@ class ScenePass {
         // Where it may show, and where at its depths the flashlight may light, for a split
         // draw.
         ScreenBox box{}, beam{};
-        // The variant of the whole draw, which its parts keep for their place in the order:
-        // of surfaces at one depth the last drawn shows, which must not change with the beam.
-        int order = 0;
     };
     // One variant of the lit shader, built when a draw first needs it.
     struct LitProgram {
@@ -149,7 +142,7 @@ class ScenePass {
     bool scaledDown_ = false;
     std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;
-    DepthPass depth_;
+    DepthPass depth_;  // the shadow map's
     ShadowMap shadows_;
     std::vector<Drawable> drawables_;
     std::vector<const Drawable*> inView_;
@@ -157,7 +150,6 @@ class ScenePass {
     std::vector<Lamp> lamps_;
     int shadowLamp_ = -1;
     std::vector<Item> opaque_;
-    std::vector<const Drawable*> opaqueDrawables_;
     std::vector<Item> seeThrough_;
 };
 

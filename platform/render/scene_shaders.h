@@ -87,7 +87,6 @@ out vec4 shadowPosition;
 flat out vec3 alongU;  // the normal map's frame: the ways its coordinates grow on the surface
 flat out vec3 alongV;
 #endif
-invariant gl_Position;  // as in the depth pass, whose depths this must meet exactly
 
 // The two axes across the one the surface faces most, along which the projected
 // coordinates grow.
