@@ -9,25 +9,27 @@ namespace velmora {
 
 namespace {
 
-// The linear light of each byte a colour is kept in (its square), and of each sRGB byte
-// the byte it is kept in.
+// A colour byte k stands for (k / 255)^2 of full light: in whole steps of 1 / 255^2, k^2.
+// The tables give each byte's steps, each sRGB byte's kept byte, and for every number of
+// steps the nearest kept byte, so that a mean in linear light takes no root.
+constexpr std::uint32_t kFullLight = 255 * 255;
 struct ColourTables {
-    std::array<float, 256> linear{};
+    std::array<std::uint32_t, 256> steps{};
     std::array<std::uint8_t, 256> fromSrgb{};
+    std::vector<std::uint8_t> keptFor = std::vector<std::uint8_t>(kFullLight + 1);
 };
-
-std::uint8_t keptAs(float linearLight) {
-    return static_cast<std::uint8_t>(std::sqrt(linearLight) * 255 + 0.5f);
-}
 
 const ColourTables& colourTables() {
     static const ColourTables tables = [] {
         ColourTables t;
-        for (size_t i = 0; i < 256; ++i) {
-            const float c = static_cast<float>(i) / 255;
-            t.linear[i] = c * c;
-            t.fromSrgb[i] =
-                keptAs(c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f));
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            t.steps[i] = i * i;
+            const double c = i / 255.0;
+            const double light = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            t.fromSrgb[i] = static_cast<std::uint8_t>(std::lround(std::sqrt(light) * 255));
+        }
+        for (size_t steps = 0; steps <= kFullLight; ++steps) {
+            t.keptFor[steps] = static_cast<std::uint8_t>(std::lround(std::sqrt(double(steps))));
         }
         return t;
     }();
@@ -39,9 +41,9 @@ std::uint8_t meanAsStored(const std::uint8_t (&four)[4]) {
 }
 
 std::uint8_t meanInLinearLight(const std::uint8_t (&four)[4], const ColourTables& t) {
-    const float mean =
-        (t.linear[four[0]] + t.linear[four[1]] + t.linear[four[2]] + t.linear[four[3]]) / 4;
-    return keptAs(mean);
+    const std::uint32_t sum =
+        t.steps[four[0]] + t.steps[four[1]] + t.steps[four[2]] + t.steps[four[3]];
+    return t.keptFor[(sum + 2) / 4];
 }
 
 // Each texel the mean of the two by two it covers; a last odd row or column has no
@@ -84,8 +86,11 @@ MipLevel halved(int width, int height, const std::uint8_t* rgba, bool colour) {
 std::vector<std::uint8_t> colourForTheCard(const std::uint8_t* srgba, std::size_t texels) {
     const ColourTables& tables = colourTables();
     std::vector<std::uint8_t> kept(texels * 4);
-    for (size_t i = 0; i < kept.size(); ++i) {
-        kept[i] = i % 4 == 3 ? srgba[i] : tables.fromSrgb[srgba[i]];
+    for (size_t i = 0; i < kept.size(); i += 4) {
+        kept[i] = tables.fromSrgb[srgba[i]];
+        kept[i + 1] = tables.fromSrgb[srgba[i + 1]];
+        kept[i + 2] = tables.fromSrgb[srgba[i + 2]];
+        kept[i + 3] = srgba[i + 3];
     }
     return kept;
 }
