@@ -30,9 +30,24 @@ inline std::array<Vec3, 8> boxCorners(Vec3 low, Vec3 high) {
     return corners;
 }
 
-// The corners of the box around a drawable's vertices, as placed in the world.
-inline std::array<Vec3, 8> placedCorners(const Drawable& d) {
-    std::array<Vec3, 8> corners = boxCorners(d.mesh->boundsLow(), d.mesh->boundsHigh());
+// The edges of such a box, each joining two corners that differ along one side.
+inline constexpr std::array<std::array<int, 2>, 12> kBoxEdges = [] {
+    std::array<std::array<int, 2>, 12> edges{};
+    size_t n = 0;
+    for (int side : {1, 2, 4}) {
+        for (int corner = 0; corner < 8; ++corner) {
+            if (!(corner & side)) edges[n++] = {corner, corner | side};
+        }
+    }
+    return edges;
+}();
+
+// The corners of the box around a drawable's vertices, as placed in the world, grown by
+// `spare` of its size each way.
+inline std::array<Vec3, 8> placedCorners(const Drawable& d, float spare = 0) {
+    const Vec3 low = d.mesh->boundsLow(), high = d.mesh->boundsHigh();
+    const Vec3 grown(spare * glm::length(high - low));
+    std::array<Vec3, 8> corners = boxCorners(low - grown, high + grown);
     for (Vec3& corner : corners) corner = Vec3(d.model * Vec4(corner, 1));
     return corners;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/mesh.h"
 #include "platform/render/drawable.h"
@@ -18,15 +19,19 @@ constexpr float kWidestCone = 60 * kDegToRad;
 // Room for rounding, so a surface at the very edge of a lamp's reach is inside its shape.
 constexpr float kMargin = 1.01f;
 
-// The ways the faces of a placed shape face, one way or the other.
-std::vector<Vec3> faceNormals(const std::vector<Vec3>& corners, const Mesh& shape) {
-    std::vector<Vec3> normals;
+// The planes of the faces of a placed shape, facing in.
+std::vector<Vec4> facePlanes(const std::vector<Vec3>& corners, const Mesh& shape) {
+    Vec3 middle{0, 0, 0};
+    for (const Vec3& c : corners) middle += c / static_cast<float>(corners.size());
+    std::vector<Vec4> planes;
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
         const Vec3 a = corners[shape.indices[i]];
-        normals.push_back(
+        const Vec3 n = glm::normalize(
             glm::cross(corners[shape.indices[i + 1]] - a, corners[shape.indices[i + 2]] - a));
+        const Vec4 plane(n, -glm::dot(n, a));
+        planes.push_back(glm::dot(n, middle) + plane.w < 0 ? -plane : plane);
     }
-    return normals;
+    return planes;
 }
 
 // Each edge of a closed shape once, as the corners it joins.
@@ -70,6 +75,39 @@ Mesh makeUnitCone() {
     return m;
 }
 
+// The planes of a box's faces, facing in; none for a box flat along a side.
+std::optional<std::array<Vec4, 6>> boxPlanes(const std::array<Vec3, 8>& box) {
+    const std::array<Vec3, 3> sides{box[1] - box[0], box[2] - box[0], box[4] - box[0]};
+    std::array<Vec4, 6> planes;
+    for (size_t i = 0; i < 3; ++i) {
+        Vec3 n = glm::cross(sides[(i + 1) % 3], sides[(i + 2) % 3]);
+        const float length = glm::length(n);
+        if (!(length > 1e-12f)) return std::nullopt;
+        n /= length;
+        if (glm::dot(n, sides[i]) < 0) n = -n;
+        planes[2 * i] = Vec4(n, -glm::dot(n, box[0]));
+        planes[2 * i + 1] = Vec4(-n, glm::dot(n, box[7]));
+    }
+    return planes;
+}
+
+// The ends of the part of the segment from `a` to `b` inside every plane (facing in, their
+// normals units, each a millimetre out), onto `ends`.
+void cutTo(std::span<const Vec4> planes, Vec3 a, Vec3 b, std::vector<Vec3>& ends) {
+    constexpr float kSpare = 1e-3f;
+    float from = 0, to = 1;
+    for (const Vec4& p : planes) {
+        const float inA = glm::dot(Vec3(p), a) + p.w + kSpare;
+        const float inB = glm::dot(Vec3(p), b) + p.w + kSpare;
+        if (inA < 0 && inB < 0) return;
+        if (inA < 0) from = std::max(from, inA / (inA - inB));
+        if (inB < 0) to = std::min(to, inA / (inA - inB));
+        if (from > to) return;
+    }
+    ends.push_back(glm::mix(a, b, from));
+    ends.push_back(glm::mix(a, b, to));
+}
+
 // Made once: the lamps are gathered again every frame.
 const Mesh& unitCone() {
     static const Mesh cone = makeUnitCone();
@@ -90,13 +128,31 @@ std::optional<LightVolume> lightVolumeOf(const Light& light) {
     const Mesh& shape = unitCone();
     LightVolume cone;
     for (const Vec3& p : shape.positions) cone.corners.push_back(Vec3(model * Vec4(p, 1)));
-    cone.faceNormals = faceNormals(cone.corners, shape);
+    cone.facePlanes = facePlanes(cone.corners, shape);
     cone.edgeEnds = edgesOf(shape);
     for (const auto& [from, to] : cone.edgeEnds) {
         cone.edges.push_back(cone.corners[static_cast<size_t>(to)] -
                              cone.corners[static_cast<size_t>(from)]);
     }
     return cone;
+}
+
+std::optional<std::vector<Vec3>> overlapCorners(const LightVolume& volume,
+                                                const std::array<Vec3, 8>& box) {
+    // Each corner of the overlap is a corner of one shape inside the other, or where an
+    // edge of one goes through a face of the other.
+    const std::optional<std::array<Vec4, 6>> boxFaces = boxPlanes(box);
+    if (!boxFaces) return std::nullopt;
+    std::vector<Vec3> corners;
+    for (const auto& [from, to] : volume.edgeEnds) {
+        cutTo(*boxFaces, volume.corners[static_cast<size_t>(from)],
+              volume.corners[static_cast<size_t>(to)], corners);
+    }
+    for (const auto& [from, to] : kBoxEdges) {
+        cutTo(volume.facePlanes, box[static_cast<size_t>(from)], box[static_cast<size_t>(to)],
+              corners);
+    }
+    return corners;
 }
 
 bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& box) {
@@ -115,7 +171,8 @@ bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& box
     return apartAlong(glm::cross(sides[1], sides[2])) ||
            apartAlong(glm::cross(sides[2], sides[0])) ||
            apartAlong(glm::cross(sides[0], sides[1])) ||
-           std::any_of(volume.faceNormals.begin(), volume.faceNormals.end(), apartAlong) ||
+           std::any_of(volume.facePlanes.begin(), volume.facePlanes.end(),
+                       [&](const Vec4& face) { return apartAlong(Vec3(face)); }) ||
            std::any_of(volume.edges.begin(), volume.edges.end(), acrossSide);
 }
 

@@ -11,17 +11,23 @@
 
 namespace velmora {
 
-// The shape in the world: its corners, the ways its faces face and its edges run, and the
-// corners each edge joins.
+// The shape in the world: its corners, the planes of its faces (facing in, their normals
+// units: a point p lies inside where dot(plane.xyz, p) + plane.w >= 0 for each), the ways
+// its edges run, and the corners each edge joins.
 struct LightVolume {
     std::vector<Vec3> corners;
-    std::vector<Vec3> faceNormals;
+    std::vector<Vec4> facePlanes;
     std::vector<Vec3> edges;
     std::vector<std::array<int, 2>> edgeEnds;
 };
 // Whether a box (its corners, as placed) lies wholly outside the shape, so that nothing of
 // it is lit by the lamp: some face of either has the other wholly beyond it.
 bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& corners);
+// The corners of where the shape and a box (its corners, as placed) overlap, with a
+// millimetre to spare: each one's edges cut to the other's faces. None for a box flat along
+// a side, which has no faces to cut to; nothing where they lie apart.
+std::optional<std::vector<Vec3>> overlapCorners(const LightVolume& volume,
+                                                const std::array<Vec3, 8>& box);
 // None for a lamp that is not a spot, or one too wide for a pyramid: their range tests
 // them better.
 std::optional<LightVolume> lightVolumeOf(const Light& light);

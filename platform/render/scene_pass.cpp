@@ -371,11 +371,10 @@ int ScenePass::litFeatures(const Drawable& d, const LampChoice& lamps,
 }
 
 void ScenePass::placeTheBeam() {
-    beam_.reset();
+    beam_ = nullptr;
     const Lamp* flashlight = shadowLamp_ >= 0 ? &lamps_[static_cast<size_t>(shadowLamp_)] : nullptr;
     if (splitAtTheBeam_ && flashlight && flashlight->volume) {
-        const LightVolume& pyramid = *flashlight->volume;
-        beam_ = clipHullOf(pyramid.corners, pyramid.edgeEnds, viewProjection_);
+        beam_ = &*flashlight->volume;
     }
 }
 
@@ -384,11 +383,12 @@ void ScenePass::add(const Item& item, const Renderer& settings, std::vector<Item
         items.push_back(item);
         return;
     }
-    const ClipHull hull = clipHullOfBox(placedCorners(*item.drawable), viewProjection_);
-    const ScreenBox box = screenBoxOf(hull, pictureWidth_, pictureHeight_);
-    // Only the part of the beam as deep as the object can light it: seen from beside the
-    // eye, the beam's near end spreads far across the screen.
-    const ScreenBox beam = screenBoxOf(*beam_, depthSpan(hull), pictureWidth_, pictureHeight_);
+    const ScreenBox box = screenBoxOf(clipHullOfBox(placedCorners(*item.drawable), viewProjection_),
+                                      pictureWidth_, pictureHeight_);
+    // Grown a little, so that a flat box still has faces to cut the beam to.
+    constexpr float kSpare = 0.01f;
+    const ScreenBox beam = screenBoxOfOverlap(*beam_, placedCorners(*item.drawable, kSpare),
+                                              viewProjection_, pictureWidth_, pictureHeight_);
     if (beam.holds(box)) {
         items.push_back(item);
         return;

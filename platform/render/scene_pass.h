@@ -68,8 +68,7 @@ class ScenePass {
         LampChoice lamps;
         int features;  // of the lit shader's variant it needs
         Part part = Part::Everywhere;
-        // Where it may show, and where at its depths the flashlight may light, for a split
-        // draw.
+        // Where it may show, and where the flashlight may light it, for a split draw.
         ScreenBox box{}, beam{};
     };
     // One variant of the lit shader, built when a draw first needs it.
@@ -138,7 +137,7 @@ class ScenePass {
     Vec2 pictureTexel_{1, 1};
     int pictureWidth_ = 1, pictureHeight_ = 1;
     bool splitAtTheBeam_ = true;
-    std::optional<ClipHull> beam_;
+    const LightVolume* beam_ = nullptr;
     bool scaledDown_ = false;
     std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;

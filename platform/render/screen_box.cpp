@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/drawable.h"
+
 namespace velmora {
 
 namespace {
@@ -11,18 +13,6 @@ namespace {
 float beforeNear(const Vec4& clip) {
     return clip.z + clip.w;
 }
-
-// The edges of a box, each joining two corners that differ along one side.
-constexpr std::array<std::array<int, 2>, 12> kBoxEdges = [] {
-    std::array<std::array<int, 2>, 12> edges{};
-    size_t n = 0;
-    for (int side : {1, 2, 4}) {
-        for (int corner = 0; corner < 8; ++corner) {
-            if (!(corner & side)) edges[n++] = {corner, corner | side};
-        }
-    }
-    return edges;
-}();
 
 }  // namespace
 
@@ -83,6 +73,20 @@ ScreenBox screenBoxOf(const ClipHull& hull, Vec2 depths, int width, int height) 
     };
     return {pixel(low.x, width, -1), pixel(low.y, height, -1), pixel(high.x, width, 2),
             pixel(high.y, height, 2)};
+}
+
+ScreenBox screenBoxOfOverlap(const LightVolume& volume, const std::array<Vec3, 8>& box,
+                             const Mat4& viewProjection, int width, int height) {
+    const std::optional<std::vector<Vec3>> overlap = overlapCorners(volume, box);
+    if (overlap && overlap->empty()) return {};
+    if (overlap) {
+        const ClipHull shared = clipHullOf(*overlap, {}, viewProjection);
+        if (depthSpan(shared).x >= 0) return screenBoxOf(shared, width, height);
+    }
+    // Seen from beside the eye, the volume's near end spreads far across the screen: only
+    // what is as deep as the box counts.
+    return screenBoxOf(clipHullOf(volume.corners, volume.edgeEnds, viewProjection),
+                       depthSpan(clipHullOfBox(box, viewProjection)), width, height);
 }
 
 ScreenBox overlapOf(const ScreenBox& a, const ScreenBox& b) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "platform/render/light_volumes.h"
 
 namespace velmora {
 
@@ -51,6 +52,12 @@ ScreenBox screenBoxOf(const ClipHull& hull, Vec2 depths, int width, int height);
 inline ScreenBox screenBoxOf(const ClipHull& hull, int width, int height) {
     return screenBoxOf(hull, depthSpan(hull), width, height);
 }
+
+// The pixels on which what lies both in a lamp's volume and in a box (its corners, as placed)
+// may show: around where the two overlap, or where that reaches behind the near plane,
+// around the volume as deep as the box.
+ScreenBox screenBoxOfOverlap(const LightVolume& volume, const std::array<Vec3, 8>& box,
+                             const Mat4& viewProjection, int width, int height);
 
 ScreenBox overlapOf(const ScreenBox& a, const ScreenBox& b);
 // The picture outside `inner`, as at most four rectangles, those above and below it

@@ -711,26 +711,21 @@ TEST_F(Lighting, DrawsSplitAtTheBeamLookAsTheWholeDraws) {
     }
 }
 
-// What the flashlight lights of a surface lies inside the rectangle its beam gives at the
-// surface's depths: the pixels outside are drawn without it. A floor and a wall running
-// away from the eye take in the beam's near end, which spreads wide from beside the eye.
+// What the flashlight lights of a surface lies inside the rectangle around where its beam
+// and the surface's box overlap: the pixels outside are drawn without it. Where the overlap
+// reaches behind the near plane (a floor from behind the eye, a wall beside it lit by the
+// lamp behind the eye), the beam as deep as the surface counts.
 TEST_F(Lighting, TheBeamsRectangleHoldsEverythingItLights) {
     const struct {
         const char* what;
         Vec3 lamp, turn, surface, size;
+        float mostOfTheView;  // the rectangle may take up
     } cases[] = {
-        {"a wall before the eye", {0.3f, -0.2f, 0}, {0, 0, 0}, {0, 0, 5}, {12, 8, 0.5f}},
-        {"a floor from behind the eye",
-         {0.3f, -0.2f, 0},
-         {25, 0, 0},
-         {0, -1.2f, 8},
-         {10, 0.1f, 18}},
-        {"a wall along the view", {0.3f, -0.2f, 0}, {0, -35, 0}, {-2, 0, 8}, {0.3f, 6, 16}},
-        {"a wall seen past the lamp behind the eye",
-         {0.2f, -0.2f, -0.6f},
-         {5, 10, 0},
-         {0, 0, 4},
-         {12, 8, 0.5f}},
+        {"a wall ahead", {0.3f, -0.2f, 0}, {0, 0, 0}, {0, 0, 5}, {12, 8, 0.5f}, 0.5f},
+        {"a floor from behind", {0.3f, -0.2f, 0}, {25, 0, 0}, {0, -1.2f, 8}, {10, 0.1f, 18}, 0.5f},
+        {"a wall along the view", {0.3f, -0.2f, 0}, {0, -35, 0}, {-2, 0, 8}, {0.3f, 6, 16}, 0.5f},
+        {"a lamp behind", {0.2f, -0.2f, -0.6f}, {5, 10, 0}, {0, 0, 4}, {12, 8, 0.5f}, 0.5f},
+        {"a wall beside", {0.2f, -0.2f, -0.6f}, {0, -30, 0}, {-0.45f, 0, 3}, {0.1f, 4, 8}, 0.75f},
     };
     load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Flashlight
     components: [Light: {type: 2, range: 12, spotAngle: 40, intensity: 3, shadows: true}]
@@ -755,8 +750,7 @@ TEST_F(Lighting, TheBeamsRectangleHoldsEverythingItLights) {
         const std::optional<LightVolume> pyramid = lightVolumeOf(get<Light>("@Flashlight"));
         ASSERT_TRUE(pyramid);
         const ScreenBox beam =
-            screenBoxOf(clipHullOf(pyramid->corners, pyramid->edgeEnds, viewProjection),
-                        depthSpan(clipHullOfBox(corners, viewProjection)), lit.width, lit.height);
+            screenBoxOfOverlap(*pyramid, corners, viewProjection, lit.width, lit.height);
         int shown = 0, outside = 0;
         for (int y = 0; y < lit.height; ++y) {
             for (int x = 0; x < lit.width; ++x) {
@@ -769,6 +763,8 @@ TEST_F(Lighting, TheBeamsRectangleHoldsEverythingItLights) {
         }
         EXPECT_GT(shown, 1000) << c.what << ": the beam misses the surface";
         EXPECT_EQ(outside, 0) << c.what;
+        EXPECT_LT(static_cast<float>(beam.area()), c.mostOfTheView * lit.width * lit.height)
+            << c.what << ": the beam fills the view";
     }
 }
 
