@@ -1,9 +1,9 @@
 #pragma once
 // The film's look over the picture: darker toward its edges, grain in the middle tones, and
 // the player's brightness, a power on the picture that lifts what is dim and leaves black
-// black. The lit shader lays them on as it shades, so that at full render scale no pass over
-// the whole screen is needed for them; when the picture is scaled up to the screen, the
-// post pass lays on the grain instead, so that it stays as fine as the screen's pixels.
+// black. The lit shader lays them on as it shades, so that no pass over the whole screen is
+// needed for them. A picture scaled up to the screen takes its grain at its own pixels:
+// laid on the screen's, the grain alone cost a quarter-scale frame as much as its lamps.
 
 #include <cmath>
 #include <cstdint>
@@ -27,7 +27,6 @@ inline float liftFor(float brightness) {
 // What the lit shader lays on in a frame.
 struct Frame {
     std::uint32_t grainSeed = 0;
-    float grain = 0;  // how strong; nothing when the post pass lays it on
     float lift = 1;
 };
 

@@ -95,9 +95,7 @@ void GlRenderer::drawScene(const DrawTarget& frame, bool frameHasDepth) {
     const int height = scaled(frame.height);
     const bool scaledUp = width != frame.width || height != frame.height;
     const std::uint64_t frameCount = engine_.time().frameCount();
-    // A picture scaled up to the screen gets its grain there, as fine as the screen's pixels.
-    const film_look::Frame film{film_look::grainSeed(frameCount), scaledUp ? 0 : film_look::kGrain,
-                                film_look::liftFor(brightness())};
+    const film_look::Frame film{film_look::grainSeed(frameCount), film_look::liftFor(brightness())};
     // With nothing for the post pass to do but copy, the scene is drawn where the copy would
     // have gone: the copy costs a pass over the whole screen.
     if (frameHasDepth && !PostPass::changes(scaledUp, *this)) {
@@ -106,7 +104,7 @@ void GlRenderer::drawScene(const DrawTarget& frame, bool frameHasDepth) {
     }
     const DrawTarget picture{width, height, [&] { scenePicture_.bind(width, height); }};
     scene_.draw(engine_.scene(), *this, textures_, picture, film, stats_);
-    post_.draw(scenePicture_, frame, *this, frameCount, stats_);
+    post_.draw(scenePicture_, frame, *this, stats_);
 }
 
 void GlRenderer::renderFrame() {

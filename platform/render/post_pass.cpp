@@ -16,15 +16,14 @@ void main() {
 }
 )";
 
-// The scene's picture comes with its film look laid on, but for the grain when it is
-// scaled up to the screen. The hurt blur is the pixel with eight taps on a ring around it,
-// the ring wider toward the corners; the ring's mean comes from a picture of its own.
+// The scene's picture comes with its film look laid on. The hurt blur is the pixel with
+// eight taps on a ring around it, the ring wider toward the corners; the ring's mean comes
+// from a picture of its own.
 const char* const kFragmentShader = R"(in vec2 uv;
 uniform sampler2D scene;
 uniform sampler2D ring;  // the ring's mean, a quarter the scene's size
 uniform vec2 texel;      // one pixel of the scene's picture
 uniform float hurt;      // 0..1
-uniform float grain;
 out vec4 fragment;
 
 vec3 ringMean() {
@@ -53,9 +52,6 @@ void main() {
         c = mix(c, blurred, min(1.0, hurt * 2.0) * smoothstep(0.1, 0.6, edge));
     }
 #endif
-#ifdef SCALED
-    c = grained(c, grain);
-#endif
     fragment = vec4(c, 1.0);
 #endif
 }
@@ -83,9 +79,7 @@ PostPass::Program::Program(const ShaderPair& shaders)
       scene(program.uniform("scene")),
       ring(program.uniform("ring")),
       texel(program.uniform("texel")),
-      hurt(program.uniform("hurt")),
-      grain(program.uniform("grain")),
-      grainSeed(program.uniform("grainSeed")) {}
+      hurt(program.uniform("hurt")) {}
 
 PostPass::PostPass() : empty_(generateGl<GlVertexArray>(glGenVertexArrays)) {}
 
@@ -100,7 +94,7 @@ int PostPass::variantFor(bool scaled, const Renderer& settings) {
 }
 
 void PostPass::draw(const RenderTarget& scene, const DrawTarget& target, const Renderer& settings,
-                    std::uint64_t frame, RenderStats& stats) {
+                    RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -126,8 +120,6 @@ void PostPass::draw(const RenderTarget& scene, const DrawTarget& target, const R
     v.program.set(v.ring, 1);
     v.program.set(v.texel, texel);
     v.program.set(v.hurt, settings.hurtBlur());
-    v.program.set(v.grain, film_look::kGrain);
-    glUniform1ui(v.grainSeed, film_look::grainSeed(frame));
     drawScreen(stats);
 }
 

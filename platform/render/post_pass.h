@@ -1,6 +1,6 @@
 #pragma once
 // The last look of the scene before the interface: scales the scene's picture up to the
-// screen (render scale) with its film grain and blurs its edge while the player is hurt;
+// screen (render scale) and blurs its edge while the player is hurt;
 // with neither to do, copies the picture as it is. The blur's ring of far taps is read
 // for a picture a quarter the size across, which the blur's softness hides, so a hurt
 // frame pays for it on a sixteenth of the pixels. The lit shader lays on the rest of the
@@ -21,10 +21,9 @@ namespace velmora {
 class PostPass {
   public:
     PostPass();
-    // Draws `scene` over the whole of `target`; the grain moves on with `frame` (the
-    // engine's frame count, so a picture taken twice in one frame is the same).
+    // Draws `scene` over the whole of `target`.
     void draw(const RenderTarget& scene, const DrawTarget& target, const Renderer& settings,
-              std::uint64_t frame, RenderStats& stats);
+              RenderStats& stats);
     // Whether the pass changes a picture that is `scaled` to the screen or not: if not,
     // the scene may as well be drawn where the pass would draw.
     static bool changes(bool scaled, const Renderer& settings) {
@@ -42,7 +41,7 @@ class PostPass {
     struct Program {
         explicit Program(const ShaderPair& shaders);
         GlProgram program;
-        GLint scene, ring, texel, hurt, grain, grainSeed;
+        GLint scene, ring, texel, hurt;
     };
     Program& variant(int bits);
     // Draws the mean of the hurt blur's ring of taps into `ring_`, a quarter the scene's size.

@@ -464,7 +464,7 @@ void ScenePass::setView(LitProgram& lit, const Camera& camera, const Renderer& s
     // The picture's pixels are larger than the screen's by the scale: textures are read
     // as finely as the screen would show them, not blurred to a level the size of those.
     if (scaledDown_) p.set(lit.detailBias, std::log2(settings.renderScale()));
-    p.set(lit.film.grain, film_.grain);
+    p.set(lit.film.grain, film_look::kGrain);
     glUniform1ui(lit.film.grainSeed, film_.grainSeed);
     p.set(lit.film.halfLift, film_.lift / 2);
     lit.view = view_;

@@ -305,10 +305,14 @@ objects:
     position: [0, 0, 3]
     components: [MeshFilter: {mesh: box}, MeshRenderer: {}]
 )");
+    // The middle's mean over a patch, in which the grain evens out: a picture scaled up
+    // takes its grain at its own pixels.
     const auto centreAndCorner = [&](float brightness) {
         engine().render().setBrightness(brightness);
         const Texture p = picture();
-        return std::pair{pixel(p, 640, 360).brightness(), pixel(p, 5, 5).brightness()};
+        double middle = 0;
+        for (int y = 340; y < 380; ++y) middle += rowMean(p, y, 620, 660) / 40;
+        return std::pair{middle, pixel(p, 5, 5).brightness()};
     };
     const auto [dimAsMade, blackAsMade] = centreAndCorner(Renderer::kDefaultBrightness);
     const auto [dimLifted, blackLifted] = centreAndCorner(1);
