@@ -3,7 +3,7 @@
 // the player's brightness, a power on the picture that lifts what is dim and leaves black
 // black. The lit shader lays them on as it shades, so that no pass over the whole screen is
 // needed for them. A picture scaled up to the screen takes its grain at its own pixels:
-// laid on the screen's, the grain alone cost a quarter-scale frame as much as its lamps.
+// laid on the screen's, the grain alone cost a quarter-scale frame a sixth of its work.
 
 #include <cmath>
 #include <cstdint>
