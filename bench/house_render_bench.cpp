@@ -5,7 +5,8 @@
 // would be timed instead of the rooms. Reports frame time, and draw calls and triangles
 // a frame on average (of every pass: shadow map, depth, lit, post) per view, at full
 // render scale, at half and at a quarter (where what does not shrink with the picture
-// shows), and with Auto following the frame time; the attic also as a hurt player sees it
+// shows), at full scale with no draw split at the flashlight's beam, and with Auto following
+// the frame time; the attic also as a hurt player sees it
 // and at a raised brightness. Mesa's software renderer uses as many threads as
 // the process may run on, so run it under taskset to measure a phone-sized machine:
 //   taskset -c 0,1 build-rel/bench/house_render_bench
@@ -79,6 +80,15 @@ void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
     testing::showFixedView(engine, view, false);
     engine.engine().render().setRenderScale(static_cast<float>(state.range(0)) / 100);
     timeFrames(state, engine, state.range(1) != 0);
+}
+
+// As BM_HouseView at full scale, each lit draw whole instead of split where it crosses the
+// edge of the flashlight's beam: what the split buys. The argument is whether the eye sways.
+void BM_HouseWholeDraws(benchmark::State& state, const testing::FixedView& view) {
+    testing::TestEngine engine(drawingOptions());
+    testing::showFixedView(engine, view, false);
+    dynamic_cast<GlRenderer&>(engine.engine().render()).splitAtTheBeam(false);
+    timeFrames(state, engine, state.range(0) != 0);
 }
 
 // The attic at full scale, the eye swaying, as the player sees it at half health (the blood
@@ -195,6 +205,16 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("BM_HouseView/" + view.name).c_str(), BM_HouseView, view)
             ->ArgNames({"scale", "swaying"})
             ->ArgsProduct({{100, 50, 25}, {0, 1}})
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    }
+    for (const testing::FixedView& view : testing::houseViews()) {
+        benchmark::RegisterBenchmark(("BM_HouseWholeDraws/" + view.name).c_str(),
+                                     BM_HouseWholeDraws, view)
+            ->ArgName("swaying")
+            ->Arg(0)
+            ->Arg(1)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();

@@ -429,8 +429,10 @@ ScenePass::Item ScenePass::withoutTheBeam(const Item& item, const Renderer& sett
 bool ScenePass::worthSplitting(const Item& beside) const {
     // One more draw shades every vertex and sets up every triangle again on the one thread
     // that makes the draws, which the renderer's workers wait for; a pixel beside the beam
-    // saves the flashlight's sums on one of them. Measured on the house.
-    constexpr long long kPixelsPerTriangle = 256;
+    // saves the flashlight's sums on one of them. Measured on the house's views: from 256 to
+    // 4096 pixels a triangle the frame costs the same, the higher the less on that thread;
+    // at 16384 the flashlight's sums on the walls left whole cost 1-4 % more.
+    constexpr long long kPixelsPerTriangle = 4096;
     const long long besidePixels = beside.box.area() - overlapOf(beside.box, beside.beam).area();
     return beside.drawable->mesh->triangles() * kPixelsPerTriangle < besidePixels;
 }
