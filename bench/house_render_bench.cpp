@@ -5,7 +5,7 @@
 // would be timed instead of the rooms. Reports frame time, and draw calls and triangles
 // a frame on average (of every pass: shadow map, depth, lit, post) per view, at full
 // render scale, at half and at a quarter (where what does not shrink with the picture
-// shows), at full scale with no draw split at the flashlight's beam, and with Auto following
+// shows), at full scale with no draw split at a lamp's reach, and with Auto following
 // the frame time; the attic also as a hurt player sees it
 // and at a raised brightness. Mesa's software renderer uses as many threads as
 // the process may run on, so run it under taskset to measure a phone-sized machine:
@@ -83,11 +83,11 @@ void BM_HouseView(benchmark::State& state, const testing::FixedView& view) {
 }
 
 // As BM_HouseView at full scale, each lit draw whole instead of split where it crosses the
-// edge of the flashlight's beam: what the split buys. The argument is whether the eye sways.
+// edge of a lamp's reach: what the split buys. The argument is whether the eye sways.
 void BM_HouseWholeDraws(benchmark::State& state, const testing::FixedView& view) {
     testing::TestEngine engine(drawingOptions());
     testing::showFixedView(engine, view, false);
-    dynamic_cast<GlRenderer&>(engine.engine().render()).splitAtTheBeam(false);
+    dynamic_cast<GlRenderer&>(engine.engine().render()).splitAtLampReach(false);
     timeFrames(state, engine, state.range(0) != 0);
 }
 

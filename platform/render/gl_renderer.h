@@ -36,9 +36,9 @@ class GlRenderer : public Renderer {
     void finish();
     // Whether Auto's frames are timed by the card's timer queries rather than waited for.
     bool timesOnTheCard() const { return timing_.onTheCard(); }
-    // Whether a lit draw crossing the edge of the flashlight's beam on the screen is split
-    // there (it is unless told otherwise), for the bench to price the split.
-    void splitAtTheBeam(bool split) { scene_.splitAtTheBeam(split); }
+    // Whether a lit draw crossing the edge of a lamp's reach on the screen is split there
+    // (it is unless told otherwise), for the bench to price the split.
+    void splitAtLampReach(bool split) { scene_.splitAtLampReach(split); }
     // What the last frame drew.
     const RenderStats& stats() const { return stats_; }
 

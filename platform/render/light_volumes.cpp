@@ -155,6 +155,28 @@ std::optional<std::vector<Vec3>> overlapCorners(const LightVolume& volume,
     return corners;
 }
 
+std::optional<LightVolume> lightReachOf(const Light& light) {
+    if (light.type == LightType::Directional) return std::nullopt;
+    if (std::optional<LightVolume> cone = lightVolumeOf(light)) return cone;
+    const Vec3 reach(std::max(light.range, 1e-3f) * kMargin);
+    const Vec3 at = light.transform().position();
+    LightVolume cube;
+    const std::array<Vec3, 8> corners = boxCorners(at - reach, at + reach);
+    cube.corners.assign(corners.begin(), corners.end());
+    for (const auto& ends : kBoxEdges) {
+        cube.edgeEnds.push_back(ends);
+        cube.edges.push_back(corners[static_cast<size_t>(ends[1])] -
+                             corners[static_cast<size_t>(ends[0])]);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 n{0, 0, 0};
+        n[axis] = 1;
+        cube.facePlanes.push_back(Vec4(n, reach[axis] - at[axis]));
+        cube.facePlanes.push_back(Vec4(-n, reach[axis] + at[axis]));
+    }
+    return cube;
+}
+
 bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& box) {
     // Two convex shapes lie apart when they do along the way some face of either faces,
     // or across some edge of one and some edge of the other.

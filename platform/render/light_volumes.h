@@ -31,5 +31,8 @@ std::optional<std::vector<Vec3>> overlapCorners(const LightVolume& volume,
 // None for a lamp that is not a spot, or one too wide for a pyramid: their range tests
 // them better.
 std::optional<LightVolume> lightVolumeOf(const Light& light);
+// A shape outside which the lamp gives nothing at all: a spot's pyramid, or the cube around
+// a lamp's range; none for a directional lamp, which reaches everywhere.
+std::optional<LightVolume> lightReachOf(const Light& light);
 
 }  // namespace velmora

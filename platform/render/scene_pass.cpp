@@ -174,7 +174,8 @@ ScenePass::Lamp ScenePass::lampOf(const Light& l) {
             Vec4(axis, directional ? 0 : 1 / (range * range)),
             linear(l.color) * l.intensity,
             l.type == LightType::Spot ? Vec2{ramp, -cosines.x * ramp} : Vec2{0, 1},
-            lightVolumeOf(l)};
+            lightVolumeOf(l),
+            lightReachOf(l)};
 }
 
 const GlMesh& ScenePass::meshFor(const MeshRenderer& renderer, const MeshFilter& filter) {
@@ -241,7 +242,6 @@ void ScenePass::drawFrom(const Camera& camera, const Renderer& settings, GlTextu
     glFrontFace(GL_CW);
 
     viewProjection_ = camera.projectionMatrix() * camera.viewMatrix();
-    placeTheBeam();
     // A material without a map leaves its unit as it was, perhaps holding the picture
     // the last frame's later passes read, which this pass draws into: a loop that
     // WebGL refuses to draw at all.
@@ -285,11 +285,11 @@ void ScenePass::collect(const Camera& camera, const Renderer& settings) {
         if (!occlusion_.mayShow(d)) continue;
         const LampChoice lamps = chooseLamps(d, eye);
         const float away = distance(eye, d.centre);
-        const Item item{&d, away, lamps, featuresOf(d, lamps, away, settings)};
+        const Item item{&d, away, lamps, featuresOf(d, lamps, away, settings), {}};
         add(item, settings, d.renderer->material.color.a < 1 ? seeThrough_ : opaque_);
     }
     // Of surfaces at one depth the first drawn shows: the order of equals must not change
-    // with how the beam splits draws.
+    // with how draws are split.
     std::stable_sort(opaque_.begin(), opaque_.end(),
                      [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(seeThrough_.begin(), seeThrough_.end(),
@@ -370,71 +370,73 @@ int ScenePass::litFeatures(const Drawable& d, const LampChoice& lamps,
            when(film_.lift != 1, kLift) | lamps.count * kPerLamp;
 }
 
-void ScenePass::placeTheBeam() {
-    beam_ = nullptr;
-    const Lamp* flashlight = shadowLamp_ >= 0 ? &lamps_[static_cast<size_t>(shadowLamp_)] : nullptr;
-    if (splitAtTheBeam_ && flashlight && flashlight->volume) {
-        beam_ = &*flashlight->volume;
-    }
-}
-
 void ScenePass::add(const Item& item, const Renderer& settings, std::vector<Item>& items) const {
-    if (!beam_ || item.lamps.count == 0 || item.lamps.index[0] != shadowLamp_) {
+    if (!splitByReach_ || item.lamps.count == 0) {
         items.push_back(item);
         return;
     }
-    const ScreenBox box = screenBoxOf(clipHullOfBox(placedCorners(*item.drawable), viewProjection_),
-                                      pictureWidth_, pictureHeight_);
-    // Grown a little, so that a flat box still has faces to cut the beam to.
+    // Grown a little, so that a flat box still has faces to cut a lamp's reach to.
     constexpr float kSpare = 0.01f;
-    const ScreenBox beam = screenBoxOfOverlap(*beam_, placedCorners(*item.drawable, kSpare),
-                                              viewProjection_, pictureWidth_, pictureHeight_);
-    if (beam.holds(box)) {
-        items.push_back(item);
-        return;
-    }
-    Item beside = withoutTheBeam(item, settings);
-    if (!beam.overlaps(box)) {
-        items.push_back(beside);
-        return;
-    }
-    beside.box = box;
-    beside.beam = beam;
-    if (!worthSplitting(beside)) {
-        items.push_back(item);
-        return;
-    }
-    Item inside = beside;
-    inside.lamps = item.lamps;
-    inside.features = item.features;
-    inside.part = Part::InTheBeam;
-    beside.part = Part::BesideTheBeam;
-    items.push_back(inside);
-    items.push_back(beside);
+    const std::array<Vec3, 8> box = placedCorners(*item.drawable, kSpare);
+    const ScreenBox shown =
+        screenBoxOf(clipHullOfBox(placedCorners(*item.drawable), viewProjection_), pictureWidth_,
+                    pictureHeight_);
+    split(item, {box, shown}, shown, 0, settings, items);
 }
 
-ScenePass::Item ScenePass::withoutTheBeam(const Item& item, const Renderer& settings) const {
-    Item beside = item;
-    LampChoice& rest = beside.lamps;
-    std::copy(item.lamps.index.begin() + 1, item.lamps.index.begin() + item.lamps.count,
-              rest.index.begin());
+void ScenePass::split(Item item, const Outline& outline, ScreenBox region, int slot,
+                      const Renderer& settings, std::vector<Item>& items) const {
+    for (; slot < item.lamps.count; ++slot) {
+        const Lamp& lamp = lamps_[static_cast<size_t>(item.lamps.index[static_cast<size_t>(slot)])];
+        if (!lamp.reach) continue;
+        const ScreenBox lit =
+            overlapOf(screenBoxOfOverlap(*lamp.reach, outline.box, viewProjection_, pictureWidth_,
+                                         pictureHeight_),
+                      region);
+        if (lit.holds(region)) continue;
+        if (!lit.overlaps(region)) {
+            item = withoutLamp(item, slot--, settings);
+            continue;
+        }
+        if (!worthSplitting(item, region, lit)) continue;
+        split(item, outline, lit, slot + 1, settings, items);
+        const Item without = withoutLamp(item, slot, settings);
+        for (const ScreenBox& around : boxesAround(lit, pictureWidth_, pictureHeight_)) {
+            const ScreenBox beside = overlapOf(around, region);
+            if (!beside.empty()) split(without, outline, beside, slot, settings, items);
+        }
+        return;
+    }
+    if (!(region == outline.shown)) item.scissor = region;
+    items.push_back(item);
+}
+
+ScenePass::Item ScenePass::withoutLamp(const Item& item, int slot, const Renderer& settings) const {
+    Item without = item;
+    LampChoice& rest = without.lamps;
+    std::copy(item.lamps.index.begin() + slot + 1, item.lamps.index.begin() + item.lamps.count,
+              rest.index.begin() + slot);
     rest.index[static_cast<size_t>(--rest.count)] = 0;
-    // The highlight is the first lamp's, here the flashlight's, which gives nothing beside
-    // the beam: the lamp that comes first without it must not take it over. Never a flat
-    // variant either, whose colour worked out once is near the lit shader's but not the same.
-    beside.features = litFeatures(*item.drawable, rest, settings) & ~kHighlights;
-    return beside;
+    // The lamps' light adds up in the same order, less one that gives nothing here. The
+    // highlight is the first lamp's: the lamp that comes first without it must not take it
+    // over. Never a flat variant either, whose colour worked out once is near the lit
+    // shader's but not the same.
+    const bool highlights = (item.features & kHighlights) && slot > 0;
+    without.features =
+        litFeatures(*item.drawable, rest, settings) & ~(highlights ? 0 : kHighlights);
+    return without;
 }
 
-bool ScenePass::worthSplitting(const Item& beside) const {
+bool ScenePass::worthSplitting(const Item& item, const ScreenBox& region,
+                               const ScreenBox& lit) const {
     // One more draw shades every vertex and sets up every triangle again on the one thread
-    // that makes the draws, which the renderer's workers wait for; a pixel beside the beam
-    // saves the flashlight's sums on one of them. Measured on the house's views: from 256 to
-    // 4096 pixels a triangle the frame costs the same, the higher the less on that thread;
-    // at 16384 the flashlight's sums on the walls left whole cost 1-4 % more.
+    // that makes the draws, which the renderer's workers wait for; a pixel outside a lamp's
+    // reach saves its sums on one of them. Measured on the house's views, splitting at the
+    // flashlight only: from 256 to 4096 pixels a triangle the frame costs the same, the higher
+    // the less on that thread; at 16384 the flashlight's sums on the walls left whole cost
+    // 1-4 % more.
     constexpr long long kPixelsPerTriangle = 4096;
-    const long long besidePixels = beside.box.area() - overlapOf(beside.box, beside.beam).area();
-    return beside.drawable->mesh->triangles() * kPixelsPerTriangle < besidePixels;
+    return item.drawable->mesh->triangles() * kPixelsPerTriangle < region.area() - lit.area();
 }
 
 ScenePass::LitProgram& ScenePass::use(int features, const Camera& camera,
@@ -538,24 +540,16 @@ void ScenePass::drawItem(const Item& item, const Camera& camera, const Renderer&
 
 void ScenePass::drawPart(const Item& item, RenderStats& stats) const {
     const GlMesh& mesh = *item.drawable->mesh;
-    if (item.part == Part::Everywhere) {
+    if (!item.scissor) {
         mesh.draw(stats);
         return;
     }
     // The scissor drops what lies outside as the triangles are sorted into tiles, before
     // any pixel of them is shaded.
-    const auto within = [&](const ScreenBox& b) {
-        glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-        mesh.draw(stats);
-    };
+    const ScreenBox& b = *item.scissor;
     glEnable(GL_SCISSOR_TEST);
-    if (item.part == Part::InTheBeam) {
-        within(item.beam);
-    } else {
-        for (const ScreenBox& b : boxesAround(item.beam, pictureWidth_, pictureHeight_)) {
-            if (b.overlaps(item.box)) within(b);
-        }
-    }
+    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    mesh.draw(stats);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the scene from each enabled camera, lowest depth first: the flashlight's shadow
 // map first, then the opaque objects near to far, lit by the few lamps whose reach takes
-// in some of each, then the see-through ones far to near.
+// in some of each, then the see-through ones far to near. A lamp costs every pixel of what
+// it is counted for, lit or not: a draw reaching past where a lamp's reach falls on the
+// screen is drawn in pieces, each without the lamps that light nothing of it.
 
 #include <array>
 #include <memory>
@@ -32,9 +34,9 @@ class ScenePass {
     void draw(const Scene& scene, const Renderer& settings, GlTextureCache& textures,
               const DrawTarget& target, const film_look::Frame& film, RenderStats& stats);
     void dropUnused() { meshes_.dropUnused(); }
-    // Whether a draw crossing the edge of the beam's rectangle is split there (it is
-    // unless told otherwise); without, each is drawn whole, as the bench prices the split.
-    void splitAtTheBeam(bool split) { splitAtTheBeam_ = split; }
+    // Whether a draw crossing the edge of a lamp's reach on the screen is split there (it
+    // is unless told otherwise); without, each is drawn whole, as the bench prices the split.
+    void splitAtLampReach(bool split) { splitByReach_ = split; }
 
   private:
     static constexpr int kMaxLights = scene_shaders::kMaxLightsPerObject;
@@ -52,6 +54,7 @@ class ScenePass {
         Vec3 colour;     // linear, times the intensity
         Vec2 coneRamp;   // brightness from the cosine off the axis: scale and offset
         std::optional<LightVolume> volume;  // a spot's, for what it misses
+        std::optional<LightVolume> reach;   // outside which it gives nothing
     };
     // Indices into lamps_, the shadow caster first, then the nearest.
     struct LampChoice {
@@ -59,17 +62,14 @@ class ScenePass {
         int count = -1;  // -1 matches no choice
         bool operator==(const LampChoice&) const = default;
     };
-    // Where on the screen a draw goes: everywhere, or where the flashlight may light (as
-    // its whole variant) or may not (as one without it).
-    enum class Part { Everywhere, InTheBeam, BesideTheBeam };
     struct Item {
         const Drawable* drawable;
         float distance;  // from the camera, for ordering
         LampChoice lamps;
         int features;  // of the lit shader's variant it needs
-        Part part = Part::Everywhere;
-        // Where it may show, and where the flashlight may light it, for a split draw.
-        ScreenBox box{}, beam{};
+        // The part of the screen a piece of a split draw covers, lit by the lamps that reach
+        // some of it.
+        std::optional<ScreenBox> scissor;
     };
     // One variant of the lit shader, built when a draw first needs it.
     struct LitProgram {
@@ -108,15 +108,24 @@ class ScenePass {
                    const Renderer& settings) const;
     // Those of a variant that works the light out per pixel.
     int litFeatures(const Drawable& d, const LampChoice& lamps, const Renderer& settings) const;
-    // The item as one draw, or as its draws in the beam and beside it, onto `items`.
+    // The item as one draw, or as pieces over parts of the screen, each without the lamps
+    // that light nothing there, onto `items`.
     void add(const Item& item, const Renderer& settings, std::vector<Item>& items) const;
-    // The item drawn without the flashlight, its first lamp.
-    Item withoutTheBeam(const Item& item, const Renderer& settings) const;
-    // Whether drawing the item's mesh once more, for the pixels beside the beam, costs less
-    // than the flashlight's sums there.
-    bool worthSplitting(const Item& item) const;
-    // The flashlight's pyramid in this view, if a draw may be split at it.
-    void placeTheBeam();
+    // A drawable being split: the corners of its box (grown a little) and where on the
+    // screen it shows.
+    struct Outline {
+        const std::array<Vec3, 8>& box;
+        ScreenBox shown;
+    };
+    // The item over the pixels `region`, split further at the reach of its lamps from
+    // `slot` on.
+    void split(Item item, const Outline& outline, ScreenBox region, int slot,
+               const Renderer& settings, std::vector<Item>& items) const;
+    // The item drawn without the lamp in `slot`.
+    Item withoutLamp(const Item& item, int slot, const Renderer& settings) const;
+    // Whether drawing the item's mesh once more costs less than a lamp's sums on the pixels
+    // of `region` outside `lit`.
+    bool worthSplitting(const Item& item, const ScreenBox& region, const ScreenBox& lit) const;
     // What a flat variant shows of the material before the vignette and the grain.
     Vec3 flatShown(const Material& m, float away, const Renderer& settings) const;
     static Vec3 ambient(const Renderer& settings);
@@ -126,7 +135,7 @@ class ScenePass {
     void setLamps(LitProgram& lit, const LampChoice& choice);
     void drawItem(const Item& item, const Camera& camera, const Renderer& settings,
                   GlTextureCache& textures, RenderStats& stats);
-    // The item's mesh, over its part of the screen.
+    // The item's mesh, over its piece of the screen.
     void drawPart(const Item& item, RenderStats& stats) const;
 
     std::array<std::unique_ptr<LitProgram>, kFeatureCombinations> programs_;
@@ -136,8 +145,7 @@ class ScenePass {
     film_look::Frame film_;
     Vec2 pictureTexel_{1, 1};
     int pictureWidth_ = 1, pictureHeight_ = 1;
-    bool splitAtTheBeam_ = true;
-    const LightVolume* beam_ = nullptr;
+    bool splitByReach_ = true;
     bool scaledDown_ = false;
     std::vector<int> reaching_;  // scratch for chooseLamps
     GpuCache<Mesh, GlMesh> meshes_;

@@ -668,9 +668,10 @@ TEST_F(Lighting, RenderScaleKeepsThePictureSizeAndTheHurtBlurSoftensOnlyTheEdge)
 }
 
 // The flashlight held low and right, a smooth wall across its beam and a crate at the beam's
-// left edge, both also lit by a room lamp: drawn split at the beam's rectangle, beside it
-// without the flashlight, every pixel must be what the whole draws give. The room lamp must
-// not take over the flashlight's highlight there, and the crate keeps the room lamp's light.
+// left edge, both also lit by a room lamp whose reach ends on the wall: drawn in pieces at the
+// beam's rectangle and the room lamp's, each without the lamps that light nothing of it,
+// every pixel must be what the whole draws give. The room lamp must not take over the
+// flashlight's highlight beside the beam, and the crate keeps the room lamp's light.
 constexpr const char* kBeamAcrossAWall = R"(  - name: Flashlight
     position: [0.3, -0.2, 0]
     components: [Light: {type: 2, range: 12, spotAngle: 40, intensity: 3, shadows: true}]
@@ -686,7 +687,7 @@ constexpr const char* kBeamAcrossAWall = R"(  - name: Flashlight
     components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 0.3}]
 )";
 
-TEST_F(Lighting, DrawsSplitAtTheBeamLookAsTheWholeDraws) {
+TEST_F(Lighting, DrawsSplitAtLampsReachesLookAsTheWholeDraws) {
     load((std::string(testing::kDarkSceneWithEye) + kBeamAcrossAWall).c_str());
     auto& renderer = dynamic_cast<GlRenderer&>(engine().render());
     const struct {
@@ -700,10 +701,10 @@ TEST_F(Lighting, DrawsSplitAtTheBeamLookAsTheWholeDraws) {
         renderer.setRenderScale(c.scale);
         renderer.setHurtBlur(c.hurt);
         renderer.setBrightness(c.brightness);
-        renderer.splitAtTheBeam(true);
+        renderer.splitAtLampReach(true);
         const Texture split = picture();
         const int splitDraws = renderer.stats().drawCalls;
-        renderer.splitAtTheBeam(false);
+        renderer.splitAtLampReach(false);
         const Texture whole = picture();
         EXPECT_GT(splitDraws, renderer.stats().drawCalls) << c.what << ": nothing was split";
         size_t differing = 0;
@@ -715,46 +716,32 @@ TEST_F(Lighting, DrawsSplitAtTheBeamLookAsTheWholeDraws) {
     }
 }
 
-// What the flashlight lights of a surface lies inside the rectangle around where its beam
-// and the surface's box overlap: the pixels outside are drawn without it. Where the overlap
-// reaches behind the near plane (a floor from behind the eye, a wall beside it lit by the
-// lamp behind the eye), the beam as deep as the surface counts.
-TEST_F(Lighting, TheBeamsRectangleHoldsEverythingItLights) {
-    const struct {
-        const char* what;
-        Vec3 lamp, turn, surface, size;
-        float mostOfTheView;  // the rectangle may take up
-    } cases[] = {
-        {"a wall ahead", {0.3f, -0.2f, 0}, {0, 0, 0}, {0, 0, 5}, {12, 8, 0.5f}, 0.5f},
-        {"a floor from behind", {0.3f, -0.2f, 0}, {25, 0, 0}, {0, -1.2f, 8}, {10, 0.1f, 18}, 0.5f},
-        {"a wall along the view", {0.3f, -0.2f, 0}, {0, -35, 0}, {-2, 0, 8}, {0.3f, 6, 16}, 0.5f},
-        {"a lamp behind", {0.2f, -0.2f, -0.6f}, {5, 10, 0}, {0, 0, 4}, {12, 8, 0.5f}, 0.5f},
-        {"a wall beside", {0.2f, -0.2f, -0.6f}, {0, -30, 0}, {-0.45f, 0, 3}, {0.1f, 4, 8}, 0.75f},
-    };
-    load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Flashlight
+// What a lamp lights of a surface lies inside the rectangle around where its reach and the
+// surface's box overlap: the pixels outside are drawn without it. Where the overlap reaches
+// behind the near plane (a floor from behind the eye, a wall beside it lit by the flashlight
+// behind the eye), the beam as deep as the surface counts.
+TEST_F(Lighting, ALampsRectangleHoldsEverythingItLights) {
+    load((std::string(testing::kDarkSceneWithEye) + R"(  - name: Lamp
     components: [Light: {type: 2, range: 12, spotAngle: 40, intensity: 3, shadows: true}]
   - name: Surface
     components: [MeshFilter: {mesh: box}, MeshRenderer: {roughness: 1}]
 )")
              .c_str());
     // What the lamp lights, drawn whole.
-    dynamic_cast<GlRenderer&>(engine().render()).splitAtTheBeam(false);
+    dynamic_cast<GlRenderer&>(engine().render()).splitAtLampReach(false);
     const Camera& eye = get<Camera>("@Eye");
     const Mat4 viewProjection = eye.projectionMatrix() * eye.viewMatrix();
-    for (const auto& c : cases) {
-        Transform& lamp = get<Light>("@Flashlight").transform();
-        lamp.setPosition(c.lamp);
-        lamp.setEulerAngles(c.turn);
-        Transform& surface = get<MeshRenderer>("@Surface").transform();
-        surface.setPosition(c.surface);
-        surface.setLocalScale(c.size);
+    Light& lamp = get<Light>("@Lamp");
+    Transform& surface = get<MeshRenderer>("@Surface").transform();
+    // `mostOfTheView` is the share of the picture the rectangle may take up.
+    const auto holdsWhatIsLit = [&](const char* what, float mostOfTheView) {
         const Texture lit = picture();
         std::array<Vec3, 8> corners = boxCorners(Vec3(-0.5f), Vec3(0.5f));
         for (Vec3& corner : corners) corner = Vec3(surface.localToWorld() * Vec4(corner, 1));
-        const std::optional<LightVolume> pyramid = lightVolumeOf(get<Light>("@Flashlight"));
-        ASSERT_TRUE(pyramid);
-        const ScreenBox beam =
-            screenBoxOfOverlap(*pyramid, corners, viewProjection, lit.width, lit.height);
+        const std::optional<LightVolume> reach = lightReachOf(lamp);
+        ASSERT_TRUE(reach);
+        const ScreenBox box =
+            screenBoxOfOverlap(*reach, corners, viewProjection, lit.width, lit.height);
         int shown = 0, outside = 0;
         for (int y = 0; y < lit.height; ++y) {
             for (int x = 0; x < lit.width; ++x) {
@@ -762,14 +749,40 @@ TEST_F(Lighting, TheBeamsRectangleHoldsEverythingItLights) {
                 ++shown;
                 // Rows of the picture count from the top, the rectangle's from the bottom.
                 const int up = lit.height - 1 - y;
-                outside += !(x >= beam.x0 && x < beam.x1 && up >= beam.y0 && up < beam.y1);
+                outside += !(x >= box.x0 && x < box.x1 && up >= box.y0 && up < box.y1);
             }
         }
-        EXPECT_GT(shown, 1000) << c.what << ": the beam misses the surface";
-        EXPECT_EQ(outside, 0) << c.what;
-        EXPECT_LT(static_cast<float>(beam.area()), c.mostOfTheView * lit.width * lit.height)
-            << c.what << ": the beam fills the view";
+        EXPECT_GT(shown, 1000) << what << ": the lamp misses the surface";
+        EXPECT_EQ(outside, 0) << what;
+        EXPECT_LT(static_cast<float>(box.area()), mostOfTheView * lit.width * lit.height)
+            << what << ": the rectangle fills the view";
+    };
+    const struct {
+        const char* what;
+        Vec3 lamp, turn, surface, size;
+        float mostOfTheView;
+    } beams[] = {
+        {"a wall ahead", {0.3f, -0.2f, 0}, {0, 0, 0}, {0, 0, 5}, {12, 8, 0.5f}, 0.5f},
+        {"a floor from behind", {0.3f, -0.2f, 0}, {25, 0, 0}, {0, -1.2f, 8}, {10, 0.1f, 18}, 0.5f},
+        {"a wall along the view", {0.3f, -0.2f, 0}, {0, -35, 0}, {-2, 0, 8}, {0.3f, 6, 16}, 0.5f},
+        {"a lamp behind", {0.2f, -0.2f, -0.6f}, {5, 10, 0}, {0, 0, 4}, {12, 8, 0.5f}, 0.5f},
+        {"a wall beside", {0.2f, -0.2f, -0.6f}, {0, -30, 0}, {-0.45f, 0, 3}, {0.1f, 4, 8}, 0.75f},
+    };
+    for (const auto& c : beams) {
+        lamp.transform().setPosition(c.lamp);
+        lamp.transform().setEulerAngles(c.turn);
+        surface.setPosition(c.surface);
+        surface.setLocalScale(c.size);
+        holdsWhatIsLit(c.what, c.mostOfTheView);
     }
+    // A room lamp by a long wall lights a stretch of it.
+    lamp.type = LightType::Point;
+    lamp.shadows = false;
+    lamp.range = 2.5f;
+    lamp.transform().setPosition({-1, 0, 6});
+    surface.setPosition({-2, 0, 8});
+    surface.setLocalScale({0.3f, 6, 16});
+    holdsWhatIsLit("a room lamp by a wall", 0.25f);
 }
 
 // At full scale and unhurt the scene is drawn straight into the frame; a hurt blur too
