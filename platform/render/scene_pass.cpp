@@ -434,9 +434,13 @@ bool ScenePass::worthSplitting(const Item& item, const ScreenBox& region,
     // reach saves its sums on one of them. Measured on the house's views, splitting at the
     // flashlight only: from 256 to 4096 pixels a triangle the frame costs the same, the higher
     // the less on that thread; at 16384 the flashlight's sums on the walls left whole cost
-    // 1-4 % more.
+    // 1-4 % more. A draw also costs that thread its own setting up, about 0.1 M instructions
+    // whatever its size, which the twelve triangles of a wall's box outweigh: a smaller
+    // mesh counts as that many.
     constexpr long long kPixelsPerTriangle = 4096;
-    return item.drawable->mesh->triangles() * kPixelsPerTriangle < region.area() - lit.area();
+    constexpr int kFewestTriangles = 12;
+    const int triangles = std::max(item.drawable->mesh->triangles(), kFewestTriangles);
+    return triangles * kPixelsPerTriangle < region.area() - lit.area();
 }
 
 ScenePass::LitProgram& ScenePass::use(int features, const Camera& camera,
