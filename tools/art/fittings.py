@@ -26,10 +26,11 @@ def door_frame():
             shapes.box(bm, game(side * 1.06, 0.09, z + face * 0.005), (0.14, 0.04, 0.18), bevel=0.005)
         shapes.box(bm, game(0, 2.68, z), (2.24, 0.03, 0.16), bevel=0.008)
         shapes.box(bm, game(0, 2.78, z + face * 0.01), (2.34, 0.05, 0.05), bevel=0.01)
-    # The lining of the opening itself.
+    # The lining of the opening itself, standing a little proud of the wall's ends and the
+    # lintel: flush with them, the wood and the paper would take turns at the same pixels.
     for side in (-1, 1):
-        shapes.box(bm, game(side * 1.005, 1.3, 0), (0.01, WALL + 0.02, 2.6))
-    shapes.box(bm, game(0, 2.605, 0), (2.0, WALL + 0.02, 0.01))
+        shapes.box(bm, game(side * 1.0, 1.3, 0), (0.01, WALL + 0.02, 2.6))
+    shapes.box(bm, game(0, 2.6, 0), (2.0, WALL + 0.02, 0.01))
     shapes.object_from("DoorFrame", bm, wood, smooth=False)
     shapes.export("door_frame")
 
@@ -77,7 +78,8 @@ def window():
         shapes.box(bm, game(0, y, -0.015), (w, 0.03, 0.025))
     frame = shapes.object_from("Window", bm, paint, smooth=False)
     glass = bmesh.new()
-    shapes.box(glass, game(0, mid, -0.003), (w, 0.004, h))
+    # The panes' edges run into the frame, so that no edge lies flush with its inside.
+    shapes.box(glass, game(0, mid, -0.003), (w + 0.01, 0.004, h + 0.01))
     shapes.object_from("Panes", glass, night, parent=frame, smooth=False)
     shapes.export("window")
 

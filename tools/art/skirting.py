@@ -20,6 +20,9 @@ HEIGHT, THICK = 0.16, 0.025
 # The rooms are told apart on a grid of this many metres, a point this far out from a
 # wall's face standing for the room the face looks into.
 CELL, INTO_ROOM = 0.1, 0.3
+# A board stops this short of its wall's end: ending flush with it, its end would lie in
+# the plane of the door frame round the opening there and take turns with it at the pixels.
+END_GAP = 0.005
 
 
 def objects(tree):
@@ -140,6 +143,8 @@ def boards(house):
                 half = size[axis] / 2
                 for a0, a1 in spans(pos[axis] - half, pos[axis] + half, face, level, axis):
                     for room, b0, b1 in by_room(a0, a1, at):
+                        b0 += END_GAP if b0 == pos[axis] - half else 0
+                        b1 -= END_GAP if b1 == pos[axis] + half else 0
                         centre, extent = [0.0, foot + HEIGHT / 2, 0.0], [0.0, HEIGHT, 0.0]
                         centre[axis], extent[axis] = (b0 + b1) / 2, b1 - b0
                         centre[other], extent[other] = face, THICK
