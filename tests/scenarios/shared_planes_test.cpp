@@ -123,8 +123,8 @@ class Planes {
         return std::any_of(solids_.begin(), solids_.end(), [&](const Solid& box) {
             if (glm::any(glm::lessThan(p, box.lo)) || glm::any(glm::greaterThan(p, box.hi)))
                 return false;
-            const Vec3 local = glm::abs(Vec3(box.toBox * Vec4(p, 1)));
-            return std::max({local.x, local.y, local.z}) < 0.499f;
+            const Vec3 depth = (0.5f - glm::abs(Vec3(box.toBox * Vec4(p, 1)))) * box.size;
+            return std::min({depth.x, depth.y, depth.z}) > kPlaneTolerance / 2;
         });
     }
 
@@ -132,10 +132,11 @@ class Planes {
     std::map<FacingKey, std::vector<WorldTriangle>> groups_;
     struct Solid {
         Mat4 toBox;  // world to the box's own unit cube
+        Vec3 size;   // along its own axes
         Vec3 lo, hi;
     };
     static Solid solid(const Transform& box) {
-        Solid s{box.worldToLocal(), Vec3(1e30f), Vec3(-1e30f)};
+        Solid s{box.worldToLocal(), glm::abs(box.lossyScale()), Vec3(1e30f), Vec3(-1e30f)};
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 p =
                 box.transformPoint(Vec3(corner & 1, (corner >> 1) & 1, corner >> 2) - 0.5f);
