@@ -114,8 +114,9 @@ def kitchen_counter():
     shapes.box(bm, game(0, 0.86, -0.01), (w + 0.04, d + 0.04, 0.04))
     shapes.object_from("Worktop", bm, top, smooth=False)
     bm = bmesh.new()
-    shapes.box(bm, game(-0.9, 0.8, -0.05), (0.7, 0.5, 0.22), bevel=0.02)
-    shapes.box(bm, game(-0.9, 0.9, -0.05), (0.6, 0.4, 0.005))
+    # 5 mm behind the cupboards' front, which its own front would otherwise lie flush with.
+    shapes.box(bm, game(-0.9, 0.8, -0.045), (0.7, 0.5, 0.22), bevel=0.02)
+    shapes.box(bm, game(-0.9, 0.9, -0.045), (0.6, 0.4, 0.005))
     shapes.object_from("Sink", bm, stone, smooth=False)
     bm = bmesh.new()
     spout = [game(-0.9, 0.88, 0.22), game(-0.9, 1.12, 0.22), game(-0.9, 1.16, 0.15), game(-0.9, 1.08, 0.06)]
