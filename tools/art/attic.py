@@ -33,7 +33,8 @@ def trunk():
     bm = bmesh.new()
     for sx in (-1, 1):
         for sz in (-1, 1):
-            for y in (0.05, h - 0.06):
+            # The upper corners stand 5 mm proud of the lid, not flush with its top.
+            for y in (0.05, h - 0.055):
                 shapes.box(bm, game(sx * (w / 2 - 0.05), y, sz * (d / 2 - 0.05)), (0.12, 0.12, 0.12))
     shapes.box(bm, game(0, 0.56, -d / 2 - 0.005), (0.12, 0.01, 0.14))
     shapes.object_from("Fittings", bm, brass, parent=body, smooth=False)
