@@ -174,7 +174,35 @@ std::optional<LightVolume> lightReachOf(const Light& light) {
         cube.facePlanes.push_back(Vec4(n, reach[axis] - at[axis]));
         cube.facePlanes.push_back(Vec4(-n, reach[axis] + at[axis]));
     }
+    cube.ball = Vec4(at, reach.x);
     return cube;
+}
+
+std::optional<std::vector<Vec3>> ballInBoxCorners(Vec4 ball, const std::array<Vec3, 8>& box) {
+    // The box's corners count in bits of its three sides (x 1, y 2, z 4).
+    const std::array<Vec3, 3> sides{box[1] - box[0], box[2] - box[0], box[4] - box[0]};
+    const Vec3 length{glm::length(sides[0]), glm::length(sides[1]), glm::length(sides[2])};
+    if (glm::min(length.x, glm::min(length.y, length.z)) < 1e-6f) return std::nullopt;
+    const glm::mat3 along(sides[0] / length.x, sides[1] / length.y, sides[2] / length.z);
+    // Along sides that meet askew the ball's bounds would not separate.
+    const glm::mat3 squareness = glm::transpose(along) * along - glm::mat3(1);
+    for (int i = 0; i < 3; ++i) {
+        if (glm::any(glm::greaterThan(glm::abs(squareness[i]), Vec3(1e-3f)))) return std::nullopt;
+    }
+    const Vec3 centre = glm::transpose(along) * (Vec3(ball) - box[0]);
+    // How far the centre lies outside the box along each side.
+    const Vec3 outside = glm::max(glm::max(-centre, centre - length), Vec3(0));
+    const float radiusSquared = ball.w * ball.w;
+    if (glm::dot(outside, outside) > radiusSquared) return std::vector<Vec3>{};
+    // Along each side the ball reaches as far as the other two sides leave room for.
+    const Vec3 others = Vec3(glm::dot(outside, outside)) - outside * outside;
+    const Vec3 half = glm::sqrt(glm::max(Vec3(radiusSquared) - others, Vec3(0)));
+    std::vector<Vec3> corners;
+    for (const Vec3& local :
+         boxCorners(glm::max(centre - half, Vec3(0)), glm::min(centre + half, length))) {
+        corners.push_back(box[0] + along * local);
+    }
+    return corners;
 }
 
 bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& box) {

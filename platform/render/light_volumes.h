@@ -19,6 +19,10 @@ struct LightVolume {
     std::vector<Vec4> facePlanes;
     std::vector<Vec3> edges;
     std::vector<std::array<int, 2>> edgeEnds;
+    // For a lamp that shines all round, the ball of its range (centre, radius) inside the
+    // cube: where it meets a wall away from the lamp it lights a disc far smaller than the
+    // cube's square.
+    std::optional<Vec4> ball;
 };
 // Whether a box (its corners, as placed) lies wholly outside the shape, so that nothing of
 // it is lit by the lamp: some face of either has the other wholly beyond it.
@@ -28,6 +32,10 @@ bool lightVolumeMisses(const LightVolume& volume, const std::array<Vec3, 8>& cor
 // a side, which has no faces to cut to; nothing where they lie apart.
 std::optional<std::vector<Vec3>> overlapCorners(const LightVolume& volume,
                                                 const std::array<Vec3, 8>& box);
+// The corners of a box around what of a ball (centre, radius) lies inside a box (its corners,
+// as placed), along the box's own sides; an empty list where they do not meet. None for a
+// box whose sides do not meet square, along which the ball's bounds do not separate.
+std::optional<std::vector<Vec3>> ballInBoxCorners(Vec4 ball, const std::array<Vec3, 8>& box);
 // None for a lamp that is not a spot, or one too wide for a pyramid: their range tests
 // them better.
 std::optional<LightVolume> lightVolumeOf(const Light& light);

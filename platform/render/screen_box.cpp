@@ -77,6 +77,14 @@ ScreenBox screenBoxOf(const ClipHull& hull, Vec2 depths, int width, int height) 
 
 ScreenBox screenBoxOfOverlap(const LightVolume& volume, const std::array<Vec3, 8>& box,
                              const Mat4& viewProjection, int width, int height) {
+    if (volume.ball) {
+        const std::optional<std::vector<Vec3>> inBall = ballInBoxCorners(*volume.ball, box);
+        if (inBall && inBall->empty()) return {};
+        if (inBall) {
+            const ClipHull lit = clipHullOf(*inBall, kBoxEdges, viewProjection);
+            if (depthSpan(lit).x >= 0) return screenBoxOf(lit, width, height);
+        }
+    }
     const std::optional<std::vector<Vec3>> overlap = overlapCorners(volume, box);
     if (overlap && overlap->empty()) return {};
     if (overlap) {

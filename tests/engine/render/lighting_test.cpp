@@ -783,6 +783,10 @@ TEST_F(Lighting, ALampsRectangleHoldsEverythingItLights) {
     surface.setPosition({-2, 0, 8});
     surface.setLocalScale({0.3f, 6, 16});
     holdsWhatIsLit("a room lamp by a wall", 0.25f);
+    // Further from the wall, the ball of its range meets the wall in a disc smaller than the
+    // square of the cube around it, which takes 18 % of the view from here.
+    lamp.transform().setPosition({-0.6f, 0, 6});
+    holdsWhatIsLit("a room lamp a stride from a wall", 0.175f);
 }
 
 // At full scale and unhurt the scene is drawn straight into the frame; a hurt blur too
